@@ -1,0 +1,63 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/Options.h"
+#include "desktop/DeviceProfile.h"
+#include "desktop/SdlWindow.h"
+#include "desktop/gl/GlGraphics.h"
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "scenes/Game.h"
+
+namespace {
+
+Log::Listener PrintLog(bool verbose) {
+    return Log::Listen([verbose](const Log::Entry& entry) {
+        constexpr const char* levels[]{"info", "warning", "error"};
+        if (verbose || (entry.level == Log::Level::Error && !entry.muted))
+            fmt::print(stderr, "[{}] {}\n", levels[static_cast<int>(entry.level)], entry.text);
+    });
+}
+
+void RunFrames(Engine& engine, SdlWindow& window) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now(), due = last;
+    while (!Application::quitting) {
+        const auto now = Clock::now();
+        engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        window.Present();
+
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / *Application::targetFrameRate, now);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Play(const Options& options, DeviceProfile profile) {
+    if (options.device) profile.Override(*options.device);
+    const Folders folders = DesktopFolders(options.home);
+    if (!Files::Exists(folders.assets / "art/logo.svg"))
+        throw std::runtime_error("The game's assets are missing from " + folders.assets.string());
+
+    const Log::Listener printer = PrintLog(options.verbose);
+    const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
+    Platform platform{.device = profile.facts, .folders = folders, .window = window, .graphics = MakeGlGraphics()};
+
+    Engine engine(platform, std::random_device()());
+    InstallGame();
+    RunFrames(engine, *window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const DeviceProfile machine = DeviceProfile::ThisMachine();
+        if (const auto options = Options::Parse(argc, argv, machine.facts.appVersion)) Play(*options, machine);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stridefall: {}\n", error.what());
+        return 1;
+    }
+}

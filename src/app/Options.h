@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/data/Files.h"
+
+struct Options {
+    /// Absent when it has only printed the help or the version. Throws for a wrong option.
+    static std::optional<Options> Parse(int argc, char** argv, const std::string& version);
+
+    std::optional<Path> home;
+    std::optional<Path> device;
+    Size windowSize{1280, 720};
+    bool verbose = false;
+};

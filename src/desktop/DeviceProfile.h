@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/Device.h"
+
+/// The device that the game believes it runs on: this machine, unless a JSON file says otherwise. That is how the
+/// phones' and the stores' branches are run on a desktop.
+struct DeviceProfile {
+    static DeviceProfile ThisMachine();
+
+    /// Takes over the keys that the file holds. Throws when it cannot be read.
+    void Override(const Path& file);
+
+    DeviceFacts facts;
+
+    void Fields(auto& field) {
+        field("platform", facts.platform);
+        field("operatingSystem", facts.operatingSystem);
+        field("installerName", facts.installerName);
+        field("installMode", facts.installMode);
+        field("language", facts.language);
+        field("region", facts.region);
+    }
+};
+
+/// The XDG folders, or with `home` all below that one. The assets lie beside the program.
+Folders DesktopFolders(const std::optional<Path>& home);

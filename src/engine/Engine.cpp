@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneList.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/data/Preferences.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Graphics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/ui/WidgetInput.h"
+
+Engine::Engine(Platform& platform, std::uint64_t randomSeed) : platform(platform) {
+    const Folders& folders = platform.folders;
+    for (const Path& folder : {folders.persistent, folders.temporary, folders.preferencesFile.parent_path()})
+        std::filesystem::create_directories(folder);
+
+    ProcessState::Reset();
+    platform.MakeCurrent();
+    Random::Seed(randomSeed);
+    Preferences::Open(folders.preferencesFile);
+}
+
+Engine::~Engine() {
+    World::Get().Clear(true);
+    Preferences::Save();
+    ProcessState::Reset();
+}
+
+void Engine::Step(double seconds) {
+    World& world = World::Get();
+    Time::BeginFrame(seconds);
+    TakeInput();
+
+    world.RunStarts();
+    while (Time::TakeFixedStep()) {
+        world.RunFixedUpdates();
+    }
+    world.RunUpdates();
+    world.scheduler.RunTimers();
+    world.scheduler.ResumeRoutines(Wait::Phase::AfterUpdates);
+    world.RunStarts();  // What was shown in this frame is not drawn unprepared.
+    world.RunLateUpdates();
+    world.RunDestruction();
+
+    Guarded([this] { Draw(); });
+    world.scheduler.ResumeRoutines(Wait::Phase::EndOfFrame);
+    SceneList::ApplyPendingLoad();
+}
+
+void Engine::TakeInput() {
+    using enum InputEvent::Type;
+    Input::BeginFrame();
+    for (const InputEvent& event : platform.window->TakeEvents()) {
+        Guarded([&] { Input::Apply(event, WidgetInput::Get().Take(event)); });
+        if (event.type == Close) Application::Quit();
+        if (event.type == FocusGained || event.type == FocusLost)
+            Application::focusChanged->Raise(event.type == FocusGained);
+    }
+}
+
+void Engine::Draw() {
+    const DrawList list = ListFrame();
+    Cursor::Settle(WidgetInput::Get().NeedsPointer());
+    platform.graphics->Draw(list);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+struct Platform;
+
+/// Runs frames on a platform. There is one at a time, and each new one starts from clean process-wide state.
+class Engine {
+public:
+    Engine(Platform& platform, std::uint64_t randomSeed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+
+    /// One whole frame. The caller owns the clock: `seconds` is the time since the last step.
+    void Step(double seconds);
+
+private:
+    void TakeInput();
+    void Draw();
+
+    Platform& platform;
+};

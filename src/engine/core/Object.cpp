@@ -1,0 +1,203 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+/// Carries the timer of DestroyAfter.
+struct Fuse : Component {};
+
+}  // namespace
+
+Object& Object::Create(std::string name, Object* parent) {
+    Object& object = World::Get().Adopt(std::unique_ptr<Object>(new Object));
+    object.name = std::move(name);
+    if (parent) {
+        object.Link(parent);
+        object.activeInHierarchy = parent->activeInHierarchy;
+        object.world = parent->world;
+    }
+    return object;
+}
+
+Object& Object::Template(std::string name, Object* parent, Builder build) {
+    Object& object = Create(std::move(name), parent);
+    object.builder = std::make_unique<Builder>(std::move(build));
+    object.activeInHierarchy = false;
+    (*object.builder)(object);
+    return object;
+}
+
+Object& Object::Copy(Object* copyParent) const {
+    return CopyPlaced(copyParent, [](Object&) {});
+}
+
+Object& Object::Copy(Vec3 position, Quat rotation, Object* copyParent) const {
+    return CopyPlaced(copyParent, [&](Object& copy) {
+        copy.SetPosition(position);
+        copy.SetRotation(rotation);
+    });
+}
+
+Object& Object::CopyPlaced(Object* copyParent, const Builder& place) const {
+    if (!builder) throw std::logic_error("'" + name + "' is not a template");
+    Object& copy = Create(name, copyParent);
+    World::Get().Assemble([&] {
+        (*builder)(copy);
+        place(copy);
+        copy.SetActive(active);
+    });
+    return copy;
+}
+
+void Object::SetTag(std::string newTag) {
+    World::Get().Retag(*this, newTag);
+    tag = std::move(newTag);
+}
+
+Component& Object::Attach(std::unique_ptr<Component> component, Component::Hooks hooks) {
+    if (IsDestroyed()) throw MissingReference();
+    component->owner = this;
+    component->hooks = hooks;
+    Component& attached = *components.emplace_back(std::move(component));
+    World::Get().Adopt(attached);
+    return attached;
+}
+
+void Object::VisitComponents(const std::function<void(Component&)>& visit) const {
+    for (const auto& component : components) visit(*component);
+    for (const Object* child : children) child->VisitComponents(visit);
+}
+
+void Object::Link(Object* newParent) {
+    if (parent) std::erase(parent->children, this);
+    parent = newParent;
+    if (parent) parent->children.push_back(this);
+}
+
+void Object::SetParent(Object* newParent) {
+    if (newParent == parent || IsDestroyed()) return;
+    for (const Object* above = newParent; above; above = above->parent) {
+        if (above == this) throw std::logic_error("'" + name + "' cannot be put below itself");
+        if (above->dying) throw MissingReference();
+    }
+
+    Link(newParent);
+    local = world;
+    if (parent) {
+        local.position = parent->ToLocal(world.position);
+        local.rotation = glm::conjugate(parent->world.rotation) * world.rotation;
+        local.scale = world.scale / parent->world.scale;
+    }
+    UpdateActivity();
+}
+
+void Object::SetSiblingIndex(std::size_t index) {
+    if (!parent) return;
+    auto& siblings = parent->children;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::min(index, siblings.size()), this);
+}
+
+Object* Object::Find(std::string_view descendantName) const {
+    std::vector<Object*> queue = children;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Object& candidate = *queue[i];
+        if (candidate.name == descendantName) return queue[i];
+        queue.insert(queue.end(), candidate.children.begin(), candidate.children.end());
+    }
+    return nullptr;
+}
+
+Object& Object::Child(std::string_view descendantName) const {
+    if (Object* found = Find(descendantName)) return *found;
+    throw std::logic_error(fmt::format("'{}' has no child '{}'", name, descendantName));
+}
+
+void Object::SetActive(bool activate) {
+    active = activate;
+    UpdateActivity();
+}
+
+void Object::UpdateActivity() {
+    // All flags first, so that every handler sees the hierarchy as it ends up.
+    std::vector<Component*> affected;
+    FlagActivity(affected);
+    for (Component* component : affected) World::Get().Refresh(*component);
+}
+
+void Object::FlagActivity(std::vector<Component*>& affected) {
+    const bool now = active && !builder && !dying && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (const auto& component : components) affected.push_back(component.get());
+    for (Object* child : children) child->FlagActivity(affected);
+}
+
+void Object::Destroy() {
+    if (!std::exchange(doomed, true)) World::Get().DestroyLater(*this);
+}
+
+void Object::DestroyAfter(double seconds) {
+    Add<Fuse>().After(seconds, [this] { Destroy(); });
+}
+
+void Object::DestroyNow() { World::Get().DestroyNow(*this); }
+
+void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? glm::conjugate(parent->world.rotation) * Normalized(rotation) : rotation);
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+    if (!IsFinite(position)) throw std::invalid_argument("'" + name + "' was given a position that is not a number");
+    strideStep = -1;
+    if (std::exchange(local.position, position) != position) UpdateWorldPose();
+}
+
+void Object::SetLocalRotation(Quat rotation) {
+    rotation = Normalized(rotation);
+    if (std::exchange(local.rotation, rotation) != rotation) UpdateWorldPose();
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    if (std::exchange(local.scale, scale) != scale) UpdateWorldPose();
+}
+
+void Object::UpdateWorldPose() {
+    world = local;
+    if (parent) {
+        const Pose& above = parent->world;
+        world = {parent->ToWorld(local.position), above.rotation * local.rotation, above.scale * local.scale};
+    }
+    for (const auto& component : components)
+        if (component->hooks.moved && component->running) component->OnMoved();
+    for (Object* child : children) child->UpdateWorldPose();
+}
+
+void Object::StepTo(Vec3 position) {
+    const Vec3 sofar = strideStep == Time::FixedStepCount() ? stride : Vec3(0);
+    stride = sofar + position - world.position;
+    SetPosition(position);
+    strideStep = Time::FixedStepCount();
+}
+
+Vec3 Object::DrawnPosition() const {
+    Vec3 strides(0);
+    const std::int64_t step = Time::FixedStepCount();
+    for (const Object* each = this; each; each = each->parent)
+        if (each->strideStep == step) strides += each->stride;
+    return world.position - strides * (1 - Time::StepBlend());
+}
+
+Mat4 Object::DrawnMatrix() const {
+    Mat4 matrix = glm::mat4_cast(world.rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= world.scale[axis];
+    matrix[3] = Vec4(DrawnPosition(), 1);
+    return matrix;
+}

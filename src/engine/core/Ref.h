@@ -1,0 +1,68 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <stdexcept>
+
+/// Something that a Ref can point at.
+class Referable {
+public:
+    Referable() = default;
+    Referable(const Referable&) = delete;
+    Referable& operator=(const Referable&) = delete;
+    virtual ~Referable() = default;
+
+    /// True from the moment of destruction, which comes before the memory is freed.
+    bool IsDestroyed() const { return destroyed; }
+
+    /// Expires on destruction.
+    std::weak_ptr<void> Lifetime() const {
+        if (!token && !destroyed) token = std::make_shared<char>();
+        return token;
+    }
+
+protected:
+    void MarkDestroyed() {
+        destroyed = true;
+        token.reset();
+    }
+
+private:
+    mutable std::shared_ptr<void> token;
+    bool destroyed = false;
+};
+
+struct MissingReference : std::logic_error {
+    MissingReference() : std::logic_error("A reference is unset, or its target has been destroyed") {}
+};
+
+/// A checked handle: once its target is destroyed it tests as absent, and using it throws MissingReference.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+
+    template <std::derived_from<Referable> U>
+    requires std::convertible_to<U*, T*> Ref(U* pointer)
+        : target(pointer), lifetime(pointer ? pointer->Lifetime() : std::weak_ptr<void>()) {}
+
+    template <std::derived_from<Referable> U>
+    requires std::convertible_to<U*, T*> Ref(U& referent) : Ref(&referent) {}
+
+    /// Null when absent.
+    T* Get() const { return lifetime.expired() ? nullptr : target; }
+
+    T& operator*() const {
+        if (lifetime.expired()) throw MissingReference();
+        return *target;
+    }
+    T* operator->() const { return &**this; }
+    explicit operator bool() const { return !lifetime.expired(); }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+
+private:
+    T* target = nullptr;
+    std::weak_ptr<void> lifetime;
+};

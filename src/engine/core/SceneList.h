@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// The scenes of the build. A scene is a function that creates its objects.
+namespace SceneList {
+
+void Add(std::string name, std::function<void()> build);
+
+/// Replaces the current scene at the end of the frame; the last request of a frame wins. A name that is not in the
+/// build is logged as an error and changes nothing.
+void Load(const std::string& name);
+
+const std::string& ActiveName();
+
+/// The engine's own.
+void ApplyPendingLoad();
+
+}  // namespace SceneList

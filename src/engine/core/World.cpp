@@ -1,0 +1,165 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessWide.h"
+
+World& World::Get() {
+    static ProcessWide<World> world;
+    return *world;
+}
+
+void World::Assemble(const std::function<void()>& build) {
+    if (assembling) return build();
+
+    const auto wake = [this] {
+        assembling = false;
+        for (Component* component : std::exchange(unwoken, {})) Refresh(*component);
+    };
+    assembling = true;
+    try {
+        build();
+    } catch (...) {
+        wake();
+        throw;
+    }
+    wake();
+}
+
+Object& World::Adopt(std::unique_ptr<Object> object) {
+    const std::uint64_t serial = object->serial = nextSerial++;
+    return *objects.emplace_hint(objects.end(), serial, std::move(object))->second;
+}
+
+void World::Adopt(Component& component) {
+    component.serial = nextSerial++;
+    auto& peers = byType[typeid(component)];
+    peers.emplace_hint(peers.end(), component.serial, &component);
+    Refresh(component);
+}
+
+void World::Retag(Object& object, const std::string& tag) {
+    if (!object.tag.empty()) byTag[object.tag].erase(object.serial);
+    if (tag.empty() || object.IsDestroyed()) return;
+    auto& peers = byTag[tag];
+    peers.emplace_hint(peers.end(), object.serial, &object);
+}
+
+std::vector<Object*> World::Roots() const {
+    std::vector<Object*> roots;
+    for (const auto& [serial, object] : objects)
+        if (!object->parent) roots.push_back(object.get());
+    return roots;
+}
+
+void World::Refresh(Component& component) {
+    const Object& object = *component.owner;
+    if (component.IsDestroyed()) return;
+    if (assembling && !component.running) {
+        if (object.activeInHierarchy) unwoken.push_back(&component);
+        return;
+    }
+
+    if (object.activeInHierarchy && !std::exchange(component.created, true)) Guarded([&] { component.OnCreate(); });
+
+    const bool shouldRun = object.activeInHierarchy && component.enabled && !component.IsDestroyed();
+    if (std::exchange(component.running, shouldRun) != shouldRun) {
+        shouldRun ? Enlist(component) : Delist(component);
+        Guarded([&] { shouldRun ? component.OnEnable() : component.OnDisable(); });
+    }
+    if (!object.activeInHierarchy) component.StopRoutines();
+}
+
+void World::Enlist(Component& component) {
+    const auto join = [&](Roster<Component>& roster) {
+        roster.emplace_hint(roster.end(), component.serial, &component);
+    };
+    if (component.hooks.start && !component.started) return void(join(starting));
+    if (component.hooks.fixedUpdate) join(fixedUpdating);
+    if (component.hooks.update) join(updating);
+    if (component.hooks.lateUpdate) join(lateUpdating);
+}
+
+void World::Delist(Component& component) {
+    for (auto* roster : {&starting, &fixedUpdating, &updating, &lateUpdating}) roster->erase(component.serial);
+}
+
+void World::RunStarts() {
+    while (!starting.empty()) {
+        Component& component = *starting.extract(starting.begin()).mapped();
+        component.started = true;
+        Enlist(component);
+        Guarded([&] { component.Start(); });
+    }
+}
+
+void World::RunEach(const Roster<Component>& roster, void (Component::*handler)()) {
+    // Looked up afresh each time, since a handler may change the roster.
+    for (auto next = roster.begin(); next != roster.end();) {
+        const auto [serial, component] = *next;
+        Guarded([&, component = component] { (component->*handler)(); });
+        next = roster.upper_bound(serial);
+    }
+}
+
+void World::RunDestruction() {
+    while (!doomedComponents.empty() || !doomedObjects.empty()) {
+        for (const auto& component : std::exchange(doomedComponents, {}))
+            if (component) DestroyNow(*component);
+        for (const auto& object : std::exchange(doomedObjects, {}))
+            if (object) DestroyNow(*object);
+    }
+    graveyard.clear();
+}
+
+void World::Clear(bool keptToo) {
+    // In rounds, since a last handler may itself make an object.
+    for (bool again = true; again;) {
+        std::vector<Object*> leaving = Roots();
+        std::erase_if(leaving, [&](const Object* root) { return root->kept && !keptToo; });
+        // Everything is disabled before anything is destroyed, so that OnDisable can still reach its neighbours.
+        for (Object* root : leaving) root->SetActive(false);
+        for (Object* root : leaving) DestroyNow(*root);
+        again = !leaving.empty();
+    }
+    RunDestruction();
+}
+
+void World::DestroyNow(Object& object) {
+    if (object.dying) return;
+    object.dying = object.doomed = true;
+    object.UpdateActivity();
+    DestroyTree(object);
+}
+
+void World::DestroyTree(Object& object) {
+    object.dying = true;
+    while (!object.components.empty()) DestroyNow(*object.components.back());
+    while (!object.children.empty()) DestroyTree(*object.children.back());
+    if (object.IsDestroyed()) return;
+
+    if (Object* parent = std::exchange(object.parent, nullptr)) {
+        auto& siblings = parent->children;  // Searched from the back, where a whole tree is taken apart.
+        siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
+    }
+    Retag(object, "");
+    object.MarkDestroyed();
+    graveyard.push_back(std::move(objects.extract(object.serial).mapped()));
+}
+
+void World::DestroyNow(Component& component) {
+    auto& siblings = component.owner->components;
+    const auto slot = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    if (slot == siblings.end()) return;
+    graveyard.push_back(std::move(*slot));
+    siblings.erase(slot);
+    byType[typeid(component)].erase(component.serial);
+
+    component.SetEnabled(false);
+    if (component.created) Guarded([&] { component.OnDestroy(); });
+    component.MarkDestroyed();
+    Delist(component);
+    component.StopRoutines();
+    component.CancelTimers();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
+
+/// Owns every object and calls the components' handlers. Game code uses Object, Component and Search.h instead.
+class World {
+public:
+    /// In order of creation.
+    template <class T>
+    using Roster = std::map<std::uint64_t, T*>;
+
+    static World& Get();
+
+    /// Runs `build` and only then wakes the components it made, so that they find themselves fully wired.
+    void Assemble(const std::function<void()>& build);
+
+    // The phases of a frame.
+    void RunStarts();
+    void RunFixedUpdates() { RunEach(fixedUpdating, &Component::FixedUpdate); }
+    void RunUpdates() { RunEach(updating, &Component::Update); }
+    void RunLateUpdates() { RunEach(lateUpdating, &Component::LateUpdate); }
+    void RunDestruction();
+
+    /// Destroys all objects, or all but those kept across scenes.
+    void Clear(bool keptToo);
+
+    const Roster<Component>& OfType(std::type_index type) { return byType[type]; }
+    const Roster<Object>& WithTag(const std::string& tag) { return byTag[tag]; }
+    std::vector<Object*> Roots() const;
+    std::size_t ObjectCount() const { return objects.size(); }
+
+    Scheduler scheduler;
+
+private:
+    friend class Component;
+    friend class Object;
+
+    Object& Adopt(std::unique_ptr<Object> object);
+    void Adopt(Component& component);
+    void Retag(Object& object, const std::string& tag);
+
+    /// Brings a component's handlers in line with its own and its object's switches.
+    void Refresh(Component& component);
+    void Enlist(Component& component);
+    void Delist(Component& component);
+    static void RunEach(const Roster<Component>& roster, void (Component::*handler)());
+
+    void DestroyLater(Object& object) { doomedObjects.emplace_back(object); }
+    void DestroyLater(Component& component) { doomedComponents.emplace_back(component); }
+    void DestroyNow(Object& object);
+    void DestroyTree(Object& object);
+    void DestroyNow(Component& component);
+
+    std::uint64_t nextSerial = 1;
+    std::map<std::uint64_t, std::unique_ptr<Object>> objects;
+    std::unordered_map<std::type_index, Roster<Component>> byType;
+    std::unordered_map<std::string, Roster<Object>> byTag;
+    Roster<Component> starting, fixedUpdating, updating, lateUpdating;
+
+    bool assembling = false;
+    std::vector<Component*> unwoken;
+
+    std::vector<Ref<Object>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+    /// Destroyed, but not freed until no handler can still be running on them.
+    std::vector<std::unique_ptr<Referable>> graveyard;
+};

@@ -1,0 +1,198 @@
+#include "engine/data/Json.h"
+
+#include <fmt/format.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/data/Numbers.h"
+#include "engine/data/Strings.h"
+
+namespace {
+
+template <class T>
+bool ReadsAs(std::string_view digits, T& number) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size();
+}
+
+/// Builds values bottom-up on a stack, so that each array and object is allocated once, at its final size.
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+public:
+    bool Null() { return Push({}); }
+    bool Bool(bool flag) { return Push(flag); }
+
+    // Converted here: RapidJSON 1.1's own exact conversion reads out of bounds on extreme exponents.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const std::string_view digits(text, length);
+        if (std::int64_t number; ReadsAs(digits, number)) return Push(number);
+        if (std::uint64_t number; ReadsAs(digits, number)) return Push(number);
+        if (double number; ReadsAs(digits, number)) return Push(number);
+        return Push(Saturate<double>(std::strtod(std::string(digits).c_str(), nullptr)));
+    }
+
+    bool String(const char* text, rapidjson::SizeType length, bool) { return Push(std::string(text, length)); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        keys.emplace_back(text, length);
+        return true;
+    }
+
+    bool StartObject() { return ++depth <= deepest; }
+    bool StartArray() { return ++depth <= deepest; }
+
+    bool EndObject(rapidjson::SizeType count) {
+        Json::Members members;
+        members.reserve(count);
+        for (std::size_t back = count; back > 0; --back)
+            members.emplace_back(std::move(*(keys.end() - back)), std::move(*(values.end() - back)));
+        keys.resize(keys.size() - count);
+        return Close(count, std::move(members));
+    }
+
+    bool EndArray(rapidjson::SizeType count) {
+        return Close(count, Json::Array(std::move_iterator(values.end() - count), std::move_iterator(values.end())));
+    }
+
+    Json TakeRoot() { return std::move(values.back()); }
+
+private:
+    static constexpr int deepest = 64;  ///< Values are copied and freed by recursion.
+
+    bool Push(Json value) {
+        values.push_back(std::move(value));
+        return true;
+    }
+
+    bool Close(std::size_t count, Json container) {
+        --depth;
+        values.resize(values.size() - count);
+        return Push(std::move(container));
+    }
+
+    std::vector<Json> values;
+    std::vector<std::string> keys;
+    int depth = 0;
+};
+
+template <class Writer>
+void WriteString(Writer& writer, const std::string& text) {
+    const bool ascii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    const std::string valid = ascii ? text : Strings::Valid(text);
+    writer.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+}
+
+}  // namespace
+
+Json::Json(float number) {
+    double shortest = number;
+    if (std::isfinite(number)) ReadsAs(fmt::to_string(number), shortest);
+    value = shortest;
+}
+
+Json Json::Parse(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    constexpr unsigned flags =
+        rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    TreeBuilder builder;
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse<flags>(stream, builder);
+    if (!result)
+        throw JsonError(fmt::format("JSON parse error at {}: {}", result.Offset(), GetParseError_En(result.Code())));
+    if (stream.Tell() != text.size()) throw JsonError("JSON parse error: the text holds a NUL");
+    return builder.TakeRoot();
+}
+
+template <class Writer>
+void Json::WriteTo(Writer& writer) const {
+    if (IsBool()) {
+        writer.Bool(AsBool());
+    } else if (Holds<std::int64_t>()) {
+        writer.Int64(AsInt64());
+    } else if (Holds<std::uint64_t>()) {
+        writer.Uint64(AsUint64());
+    } else if (IsNumber() && std::isfinite(AsDouble())) {
+        writer.Double(AsDouble());
+    } else if (IsString()) {
+        WriteString(writer, AsString());
+    } else if (IsArray()) {
+        writer.StartArray();
+        for (const Json& element : AsArray()) element.WriteTo(writer);
+        writer.EndArray();
+    } else if (IsObject()) {
+        writer.StartObject();
+        for (const auto& [key, member] : AsObject()) {
+            WriteString(writer, key);
+            member.WriteTo(writer);
+        }
+        writer.EndObject();
+    } else {
+        writer.Null();
+    }
+}
+
+std::string Json::Text() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    WriteTo(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
+template <class T>
+const T& Json::Expect(const char* kind) const {
+    if (const T* held = std::get_if<T>(&value)) return *held;
+    throw JsonError(fmt::format("JSON value is not {}", kind));
+}
+
+bool Json::AsBool() const { return Expect<bool>("a boolean"); }
+const std::string& Json::AsString() const { return Expect<std::string>("a string"); }
+const Json::Array& Json::AsArray() const { return Expect<Array>("an array"); }
+const Json::Members& Json::AsObject() const { return Expect<Members>("an object"); }
+
+double Json::AsDouble() const {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return static_cast<double>(*number);
+    if (const auto* number = std::get_if<std::uint64_t>(&value)) return static_cast<double>(*number);
+    return Expect<double>("a number");
+}
+
+float Json::AsFloat() const { return Saturate<float>(AsDouble()); }
+int Json::AsInt() const { return Saturate<int>(AsDouble()); }
+
+std::int64_t Json::AsInt64() const {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return *number;
+    if (const auto* number = std::get_if<std::uint64_t>(&value)) return std::min<std::uint64_t>(*number, INT64_MAX);
+    return Saturate<std::int64_t>(AsDouble());
+}
+
+std::uint64_t Json::AsUint64() const {
+    if (const auto* number = std::get_if<std::uint64_t>(&value)) return *number;
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return std::max<std::int64_t>(*number, 0);
+    return Saturate<std::uint64_t>(AsDouble());
+}
+
+const Json* Json::Find(std::string_view key) const {
+    for (const auto& [name, member] : AsObject())
+        if (name == key) return &member;
+    return nullptr;
+}
+
+const Json& Json::At(std::string_view key) const {
+    if (const Json* member = Find(key)) return *member;
+    throw JsonError(fmt::format("JSON object has no \"{}\"", key));
+}
+
+void Json::Set(std::string key, Json member) {
+    if (IsNull()) value = Members();
+    if (const Json* present = Find(key))
+        *const_cast<Json*>(present) = std::move(member);
+    else
+        std::get<Members>(value).emplace_back(std::move(key), std::move(member));
+}
+
+bool Json::operator==(const Json& other) const {
+    return IsNumber() && other.IsNumber() ? AsDouble() == other.AsDouble() : value == other.value;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+
+class Graphics;
+
+/// Everything that differs between devices. It outlives the engine that runs on it.
+struct Platform {
+    DeviceFacts device;
+    Folders folders;
+    std::shared_ptr<Window> window;
+    std::shared_ptr<Graphics> graphics;
+
+    /// That of the running engine.
+    static Platform& Get();
+
+    /// The engine's own.
+    void MakeCurrent();
+};
+
+namespace Screen {
+inline Size PixelSize() { return Platform::Get().window->PixelSize(); }
+inline float Dpi() { return Platform::Get().window->Dpi(); }
+}  // namespace Screen
+
+/// The full path of a shipped file.
+inline Path AssetPath(const Path& relative) { return Platform::Get().folders.assets / relative; }

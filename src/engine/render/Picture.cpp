@@ -1,0 +1,156 @@
+#include "engine/render/Picture.h"
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+// After <cstdio>, which it needs and does not include.
+#include <jpeglib.h>
+
+#include "engine/render/CairoSheet.h"
+
+namespace {
+
+/// libjpeg reports trouble through a callback that must not return.
+struct JpegErrors : jpeg_error_mgr {
+    std::jmp_buf escape;
+
+    JpegErrors() {
+        jpeg_std_error(this);
+        error_exit = [](j_common_ptr codec) { std::longjmp(static_cast<JpegErrors*>(codec->err)->escape, 1); };
+        // Its warnings are about corrupt or truncated data, which we refuse too.
+        emit_message = [](j_common_ptr codec, int level) {
+            if (level < 0) codec->err->error_exit(codec);
+        };
+    }
+};
+
+struct JpegReader : jpeg_decompress_struct {
+    JpegErrors errors;
+
+    JpegReader() : jpeg_decompress_struct{} {
+        err = &errors;
+        jpeg_create_decompress(this);
+    }
+    ~JpegReader() { jpeg_destroy_decompress(this); }
+
+    bool Read(std::string_view bytes, Picture& picture) {
+        if (setjmp(errors.escape)) return false;
+        jpeg_mem_src(this, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(this, TRUE);
+        picture = Picture(Size(image_width, image_height));
+        out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(this);
+        while (output_scanline < output_height) {
+            JSAMPROW row = &picture.rgba[std::size_t{output_scanline} * output_width * 4];
+            jpeg_read_scanlines(this, &row, 1);
+        }
+        return true;
+    }
+};
+
+struct JpegWriter : jpeg_compress_struct {
+    JpegErrors errors;
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+
+    JpegWriter() : jpeg_compress_struct{} {
+        err = &errors;
+        jpeg_create_compress(this);
+    }
+    ~JpegWriter() {
+        jpeg_destroy_compress(this);
+        std::free(bytes);
+    }
+
+    bool Write(const Picture& picture, int quality) {
+        if (setjmp(errors.escape)) return false;
+        jpeg_mem_dest(this, &bytes, &length);
+        image_width = picture.size.x;
+        image_height = picture.size.y;
+        input_components = 4;
+        in_color_space = JCS_EXT_RGBA;
+        jpeg_set_defaults(this);
+        jpeg_set_quality(this, quality, TRUE);
+        jpeg_start_compress(this, TRUE);
+        while (next_scanline < image_height) {
+            auto row = const_cast<JSAMPROW>(&picture.rgba[std::size_t{next_scanline} * image_width * 4]);
+            jpeg_write_scanlines(this, &row, 1);
+        }
+        jpeg_finish_compress(this);
+        return true;
+    }
+};
+
+struct PngImage : png_image {
+    PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+    ~PngImage() { png_image_free(this); }
+
+    void Check(int succeeded) const {
+        if (!succeeded) throw PictureError(fmt::format("PNG: {}", message));
+    }
+};
+
+}  // namespace
+
+Picture::Picture(Size size) : size(size) {
+    if (size.x < 1 || size.y < 1 || size.x > longestSide || size.y > longestSide)
+        throw PictureError(fmt::format("A picture of {} by {} is refused", size.x, size.y));
+    rgba.resize(std::size_t{4} * size.x * size.y);
+}
+
+Picture Picture::Decode(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) {
+        PngImage png;
+        png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+        Picture picture(Size(png.width, png.height));
+        png.format = PNG_FORMAT_RGBA;
+        png.Check(png_image_finish_read(&png, nullptr, picture.rgba.data(), 0, nullptr));
+        return picture;
+    }
+    Picture picture;
+    if (!JpegReader().Read(bytes, picture)) throw PictureError("The picture is not a whole JPEG or PNG");
+    return picture;
+}
+
+Picture Picture::FromSvg(std::string_view svg, float scale) {
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+    glm::dvec2 own;
+    if (!drawing || !rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &own.x, &own.y))
+        throw PictureError("The drawing is not an SVG with a width and a height");
+
+    const glm::dvec2 size = glm::ceil(own * double{scale});
+    const CairoSheet sheet{Size(size)};
+    const RsvgRectangle whole{0, 0, size.x, size.y};
+    rsvg_handle_render_document(drawing.get(), sheet.Context(), &whole, nullptr);
+    return sheet.ToPicture();
+}
+
+std::string Picture::ToJpeg(int quality) const {
+    JpegWriter writer;
+    if (!writer.Write(*this, quality)) throw PictureError("The picture could not be written as JPEG");
+    return {reinterpret_cast<const char*>(writer.bytes), writer.length};
+}
+
+std::string Picture::ToPng() const {
+    PngImage png;
+    png.width = size.x;
+    png.height = size.y;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(length, '\0');
+    png.Check(png_image_write_to_memory(&png, bytes.data(), &length, 0, rgba.data(), 0, nullptr));
+    bytes.resize(length);
+    return bytes;
+}
+
+Color Picture::At(int x, int y) const {
+    const std::uint8_t* pixel = &rgba.at((static_cast<std::size_t>(y) * size.x + x) * 4);
+    return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}

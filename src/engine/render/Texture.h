@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Picture.h"
+
+class Texture;
+
+/// A shared picture; empty means none.
+using Sprite = std::shared_ptr<Texture>;
+
+/// A picture that can be drawn. The graphics device keeps its copy for as long as this lives.
+class Texture {
+public:
+    static Sprite From(Picture picture, std::string name = "");
+
+    /// Calls `make` when the pixels are first needed.
+    static Sprite Lazy(std::string name, std::function<Picture()> make);
+
+    /// A shipped SVG, PNG or JPEG, by its path below the assets folder. Read once, when first drawn.
+    /// A drawing is rasterised at twice its own size, for large screens.
+    static Sprite Load(const std::string& asset);
+
+    const Picture& Pixels();
+    void Replace(Picture newPicture);
+
+    /// Counts the replacements.
+    int Revision() const { return revision; }
+
+    std::string name;
+    bool mipmaps = true;  ///< Off for what is drawn at its own size, or changes every frame.
+
+private:
+    std::function<Picture()> make;
+    std::optional<Picture> picture;
+    int revision = 0;
+};

@@ -1,0 +1,235 @@
+#include "engine/core/Event.h"
+#include "engine/core/SceneList.h"
+#include "engine/core/StateAsset.h"
+#include "engine/core/Time.h"
+#include "engine/core/Worker.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+ProcessWide<std::vector<std::string>> story;
+
+std::vector<std::string> Told() { return std::exchange(*story, {}); }
+
+struct Witness : Component {
+    void Tell(const std::string& what) { story->push_back(Owner().name + " " + what); }
+    void OnCreate() override { Tell(friendOf ? "create, wired" : "create"); }
+    void OnEnable() override { Tell("enable"); }
+    void Start() override { Tell("start"); }
+    void Update() override { Tell("update"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override { Tell("destroy"); }
+
+    Ref<Object> friendOf;
+};
+
+struct Actor : Component {
+    void Ring() { story->push_back("ring"); }
+    void Tick() { story->push_back("tick"); }
+
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("tripped");
+    }
+
+    Routine AwaitFailure() {
+        story->push_back("began");
+        co_await Fail();
+        story->push_back("went on");
+    }
+
+    Routine Count(std::shared_ptr<int> count) {
+        for (;; ++*count) co_await Seconds(0.5);
+    }
+
+    Routine EndSelf() {
+        co_await EndOfFrame();
+        Owner().DestroyNow();
+        story->push_back("last words");
+        co_await NextFrame();
+        story->push_back("undead");
+    }
+
+    Routine Shout(std::string word) {
+        story->push_back(co_await Worker([](const std::string& text) { return text + "!"; }, word));
+    }
+};
+
+Actor& NewActor() { return Object::Create("actor").Add<Actor>(); }
+
+}  // namespace
+
+using Lifecycle = EngineTest;
+
+TEST_F(Lifecycle, AScenesComponentsWakeWiredAndStartInOrderAfterTheOldOnesLeft) {
+    Object::Create("old").Add<Witness>();
+    Step();
+    Told();
+
+    Stage([] {
+        auto& first = Object::Create("a").Add<Witness>();
+        first.friendOf = Object::Create("b").Add<Witness>().Owner();
+        Object::Create("hidden").Add<Witness>().SetActive(false);
+    });
+
+    EXPECT_THAT(Told(), ElementsAre("old update", "old disable", "old destroy", "a create, wired", "a enable",
+                                    "b create", "b enable", "a start", "b start", "a update", "b update"));
+}
+
+TEST_F(Lifecycle, DestructionIsDeferredHiddenFromSearchesAndHarmlessTwice) {
+    Object& parent = Object::Create("parent");
+    const Ref<Witness> child = parent.AddChild("child").Add<Witness>();
+    child->Owner().SetTag("Tagged");
+
+    parent.Destroy();
+    parent.Destroy();
+    EXPECT_TRUE(child);
+    EXPECT_THAT(FindAll<Witness>(), IsEmpty());
+    EXPECT_EQ(FindWithTag("Tagged"), nullptr);
+
+    Step();
+    EXPECT_FALSE(child);
+    EXPECT_THROW(*child, MissingReference);
+    EXPECT_EQ(World::Get().ObjectCount(), 0u);
+}
+
+TEST_F(Lifecycle, ACopyPointsIntoItselfAndTakesTheTemplatesActiveState) {
+    Object& row =
+        Object::Template("row", nullptr, [](Object& made) { made.Add<Witness>().friendOf = made.AddChild("part"); });
+    EXPECT_THAT(FindAll<Witness>(Among::All), IsEmpty());
+
+    Object& copy = row.Copy({1, 2, 3});
+    EXPECT_EQ(copy.Require<Witness>().friendOf->Parent(), &copy);
+    EXPECT_EQ(copy.Child("part").Position(), Vec3(1, 2, 3));
+    EXPECT_THAT(Told(), ElementsAre("row create, wired", "row enable"));
+
+    row.SetActive(false);
+    EXPECT_FALSE(row.Copy().IsActive());
+    EXPECT_THAT(Told(), IsEmpty());
+}
+
+TEST_F(Lifecycle, KeptObjectsSurviveAReloadAndAnUnknownSceneChangesNothing) {
+    AllowError("not in this build");
+    const Ref<Object> kept = Object::Create("kept"), plain = Object::Create("plain");
+    kept->KeepAcrossScenes();
+
+    Open("Nowhere");
+    EXPECT_TRUE(plain);
+    Stage([] {});
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(plain);
+}
+
+TEST_F(Lifecycle, ARestartResetsStateAssets) {
+    struct Tally : StateAsset {
+        int count = 1;
+        void OnEnable() override { count *= 10; }
+    };
+    Asset<Tally>::Ship([](Tally& tally) { tally.count = 2; });
+    EXPECT_EQ(Asset<Tally>()->count, 20);
+
+    Launch();
+    EXPECT_EQ(Asset<Tally>()->count, 10);
+}
+
+TEST_F(Lifecycle, AThrowingHandlerOrAGoneListenerDoesNotStopAnEvent) {
+    AllowError("tripped");
+    Event<int> event;
+    Actor &gone = NewActor(), &staying = NewActor();
+    event.Add([](int) { throw std::runtime_error("tripped"); });
+    event.Add(gone, &Actor::Ring);
+    event.Add(staying, &Actor::Tick);
+    gone.Owner().DestroyNow();
+
+    event.Raise(1);
+    EXPECT_THAT(Told(), ElementsAre("tick"));
+}
+
+using Routines = EngineTest;
+
+TEST_F(Routines, RunAtOnceAndShareTheFailureOfWhatTheyAwait) {
+    AllowError("tripped");
+    Actor& actor = NewActor();
+    actor.StartRoutine(actor.AwaitFailure());
+    EXPECT_THAT(Told(), ElementsAre("began"));
+
+    Step(3);
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_TRUE(Logged("tripped"));
+}
+
+TEST_F(Routines, EndForGoodWhenTheObjectIsDeactivatedOrDestroyedFromInside) {
+    Actor& actor = NewActor();
+    const auto count = std::make_shared<int>(0);
+    actor.StartRoutine(actor.Count(count));
+    Advance(1s);
+    actor.SetActive(false);
+    EXPECT_EQ(count.use_count(), 1);
+    actor.SetActive(true);
+    Advance(1s);
+    EXPECT_EQ(*count, 2);
+
+    actor.StartRoutine(actor.EndSelf());
+    Step(3);
+    EXPECT_THAT(Told(), ElementsAre("last words"));
+}
+
+TEST_F(Routines, GetAWorkersResultUnlessTheyEndedFirst) {
+    Actor &early = NewActor(), &patient = NewActor();
+    early.StartRoutine(early.Shout("a word that is too long for a small string"));
+    early.Owner().DestroyNow();
+    patient.StartRoutine(patient.Shout("hello"));
+
+    AdvanceUntil([] { return WorkerPool::Idle() && !story->empty(); });
+    EXPECT_THAT(Told(), ElementsAre("hello!"));
+}
+
+using Timers = EngineTest;
+
+TEST_F(Timers, FireWhileInactiveCoexistAndAreCancelledByMethod) {
+    Actor& actor = NewActor();
+    actor.SetActive(false);
+    actor.After(0.5, &Actor::Ring);
+    actor.After(0.5, &Actor::Ring);
+    actor.After(2, &Actor::Ring);
+    actor.Repeat(1, 1, &Actor::Tick);
+
+    Advance(1s);
+    EXPECT_THAT(Told(), ElementsAre("ring", "ring", "tick"));
+
+    actor.CancelTimers(&Actor::Ring);
+    Advance(2s);
+    EXPECT_THAT(Told(), ElementsAre("tick", "tick"));
+
+    actor.Destroy();
+    Advance(2s);
+    EXPECT_THAT(Told(), IsEmpty());
+}
+
+using Space = EngineTest;
+
+TEST_F(Space, IsLeftHandedAndAnglesReadBackWithinOneTurn) {
+    EXPECT_NEAR((Yaw(90) * Axis::forward).x, 1, 1e-6);
+    EXPECT_LT((Euler(30, 0, 0) * Axis::forward).y, 0);
+    EXPECT_EQ(EulerAngles(Euler(-20, -90, 10)), Vec3(340, 270, 10));
+    EXPECT_EQ(EulerAngles(Yaw(360)).y, 0);
+    EXPECT_EQ(EulerAngles(Lerp(Yaw(350), Yaw(10), 0.5f)).y, 0);
+}
+
+TEST_F(Space, AChildOfASteppedBodyIsDrawnEvenlyWhateverTheFrameTimes) {
+    struct Walker : Component {
+        void FixedUpdate() override { Owner().StepTo(Owner().Position() + Axis::forward * Time::fixedDelta); }
+    };
+    const Object& eye = Object::Create("body").Add<Walker>().Owner().AddChild("eye");
+    Step(2);
+
+    for (double seconds : {0.004, 0.021, 0.007, 0.05, 0.001, 0.016}) {
+        const float before = eye.DrawnPosition().z;
+        frameTime = seconds;
+        Step();
+        EXPECT_NEAR(eye.DrawnPosition().z - before, seconds, 1e-5);
+    }
+}
