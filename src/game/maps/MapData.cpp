@@ -1,0 +1,29 @@
+#include "game/maps/MapData.h"
+
+#include <cmath>
+
+#include "engine/data/Numbers.h"
+
+namespace {
+
+Vec3 PositionOf(const auto& record) {
+    return {Saturate<float>(record.x), Saturate<float>(record.y), Saturate<float>(record.z)};
+}
+
+}  // namespace
+
+Vec3 CamData::Position() const { return PositionOf(*this); }
+
+namespace Kestro::BuildSystem::TypesJson {
+
+Vec3 BlockData::Position() const { return PositionOf(*this); }
+Vec3 PropData::Position() const { return PositionOf(*this); }
+Vec3 SpawnBlockData::Position() const { return PositionOf(*this); }
+
+double Rounded(double value, int places) {
+    if (std::abs(value) >= 1e16) return value;
+    const double scale = std::pow(10.0, places);
+    return std::nearbyint(value * scale) / scale + 0.0;  // Adding zero keeps "-0.0" out of the file.
+}
+
+}  // namespace Kestro::BuildSystem::TypesJson
