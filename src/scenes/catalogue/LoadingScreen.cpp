@@ -20,7 +20,8 @@ void BuildFailureWindow(Object& canvas, LoadingCanvas& loading) {
         loading.reasons[failure] = Ui::Paragraph(card, name, text).Owner();
     };
     reason(LaunchFailure::NoServer, "txtLaunchNoServer", "No server answered. Check your connection and try again.");
-    reason(LaunchFailure::NoDownload, "txtLaunchNoDownload", "The download failed. Check your connection and try again.");
+    reason(LaunchFailure::NoDownload, "txtLaunchNoDownload",
+           "The download failed. Check your connection and try again.");
     reason(LaunchFailure::Missing, "txtLaunchMissing", "Its file is missing or cannot be read.");
     reason(LaunchFailure::Damaged, "txtLaunchDamaged", "Its file is damaged.");
     reason(LaunchFailure::TooNew, "txtLaunchTooNew", "It needs a newer version of the game.");
