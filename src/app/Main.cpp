@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "desktop/DeviceProfile.h"
+#include "desktop/OpenAlSpeaker.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/gl/GlGraphics.h"
 #include "engine/Engine.h"
@@ -43,6 +44,7 @@ void Play(const Options& options, DeviceProfile profile) {
     const Log::Listener printer = PrintLog(options.verbose);
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
     Platform platform{.device = profile.facts, .folders = folders, .window = window, .graphics = MakeGlGraphics()};
+    platform.speaker = MakeOpenAlSpeaker();
 
     Engine engine(platform, std::random_device()());
     InstallGame();

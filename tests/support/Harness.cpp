@@ -28,6 +28,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
     profile.facts.region = "US";
     platform.folders = DesktopFolders(home.path);
     platform.window = window;
+    platform.speaker = speaker;
     platform.graphics = MakeOffscreenGraphics();
     logListener = Log::Listen([this, echo = std::getenv("STRIDEFALL_LOG")](const Log::Entry& entry) {
         if (echo) fmt::print("{:8.3f} {}\n", Time::Now(), entry.text.substr(0, 400));

@@ -10,6 +10,7 @@
 #include "engine/core/Search.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Picture.h"
+#include "support/RecordingSpeaker.h"
 #include "support/ScriptedWindow.h"
 #include "support/TempFolder.h"
 
@@ -96,6 +97,7 @@ public:
     TempFolder home;
     DeviceProfile profile;  ///< Takes effect at the next Launch.
     std::shared_ptr<ScriptedWindow> window = std::make_shared<ScriptedWindow>();
+    std::shared_ptr<RecordingSpeaker> speaker = std::make_shared<RecordingSpeaker>();
     Platform platform;
     double frameTime = 1.0 / 60;
     std::vector<Log::Entry> log;

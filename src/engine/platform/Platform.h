@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 
 class Graphics;
+class Speaker;
 
 /// Everything that differs between devices. It outlives the engine that runs on it.
 struct Platform {
@@ -13,6 +14,7 @@ struct Platform {
     Folders folders;
     std::shared_ptr<Window> window;
     std::shared_ptr<Graphics> graphics;
+    std::shared_ptr<Speaker> speaker;
 
     /// That of the running engine.
     static Platform& Get();
