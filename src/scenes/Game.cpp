@@ -2,9 +2,11 @@
 
 #include "engine/core/SceneList.h"
 #include "scenes/catalogue/Menu.h"
+#include "scenes/multiplayer/Multiplayer.h"
 #include "scenes/startup/PrivacyGate.h"
 
 void InstallGame() {
+    ShipMultiplayer();
     SceneList::Add("preinit", BuildPrivacyGate);
     SceneList::Add("MenuScene", BuildMenuScene);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -19,7 +20,7 @@ namespace {
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != text.npos; }
 
 /// Whether something outside the stepped clock is under way.
-bool Busy() { return !WorkerPool::Idle(); }
+bool Busy() { return !WorkerPool::Idle() || !Http::Idle(); }
 
 }  // namespace
 
