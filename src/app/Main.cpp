@@ -4,8 +4,10 @@
 
 #include "app/Options.h"
 #include "desktop/DeviceProfile.h"
+#include "desktop/Keyring.h"
 #include "desktop/OpenAlSpeaker.h"
 #include "desktop/SdlWindow.h"
+#include "desktop/XdgUrlOpener.h"
 #include "desktop/gl/GlGraphics.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -45,6 +47,9 @@ void Play(const Options& options, DeviceProfile profile) {
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
     Platform platform{.device = profile.facts, .folders = folders, .window = window, .graphics = MakeGlGraphics()};
     platform.speaker = MakeOpenAlSpeaker();
+    platform.credentials = OpenKeyring(folders.persistent.lexically_normal());
+    platform.urlOpener = std::make_shared<XdgUrlOpener>();
+    platform.gameServices = MakeSignInStandIn(profile.signIn);
 
     Engine engine(platform, std::random_device()());
     InstallGame();

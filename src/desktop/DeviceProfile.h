@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "desktop/SignInStandIn.h"
 #include "engine/platform/Device.h"
 
 /// The device that the game believes it runs on: this machine, unless a JSON file says otherwise. That is how the
@@ -13,6 +14,7 @@ struct DeviceProfile {
     void Override(const Path& file);
 
     DeviceFacts facts;
+    SignInScript signIn;
 
     void Fields(auto& field) {
         field("platform", facts.platform);
@@ -21,6 +23,7 @@ struct DeviceProfile {
         field("installMode", facts.installMode);
         field("language", facts.language);
         field("region", facts.region);
+        field("signIn", signIn);
     }
 };
 

@@ -29,6 +29,8 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
     profile.facts.region = "US";
     platform.folders = DesktopFolders(home.path);
     platform.window = window;
+    platform.credentials = credentials;
+    platform.urlOpener = browser;
     platform.speaker = speaker;
     platform.graphics = MakeOffscreenGraphics();
     logListener = Log::Listen([this, echo = std::getenv("STRIDEFALL_LOG")](const Log::Entry& entry) {
@@ -40,6 +42,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
 void Harness::Launch() {
     Shutdown();
     platform.device = profile.facts;
+    platform.gameServices = MakeSignInStandIn(profile.signIn);
     engine.emplace(platform, ++launches);
     Install();
     Step(2);

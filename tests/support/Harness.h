@@ -10,6 +10,7 @@
 #include "engine/core/Search.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Picture.h"
+#include "support/FakeDevice.h"
 #include "support/RecordingSpeaker.h"
 #include "support/ScriptedWindow.h"
 #include "support/TempFolder.h"
@@ -98,6 +99,8 @@ public:
     DeviceProfile profile;  ///< Takes effect at the next Launch.
     std::shared_ptr<ScriptedWindow> window = std::make_shared<ScriptedWindow>();
     std::shared_ptr<RecordingSpeaker> speaker = std::make_shared<RecordingSpeaker>();
+    std::shared_ptr<FakeCredentials> credentials = std::make_shared<FakeCredentials>();
+    std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
     Platform platform;
     double frameTime = 1.0 / 60;
     std::vector<Log::Entry> log;

@@ -1,6 +1,8 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/ProcessWide.h"
+#include "engine/platform/Credentials.h"
+#include "engine/platform/GameServices.h"
 
 namespace {
 ProcessWide<Platform*> current;
@@ -12,3 +14,7 @@ Platform& Platform::Get() {
 }
 
 void Platform::MakeCurrent() { current = this; }
+
+Credentials& Credentials::Store() { return *Platform::Get().credentials; }
+
+GameServices& GameServices::Get() { return *Platform::Get().gameServices; }

@@ -5,7 +5,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 
+class Credentials;
+class GameServices;
 class Graphics;
+class UrlOpener;
 class Speaker;
 
 /// Everything that differs between devices. It outlives the engine that runs on it.
@@ -14,6 +17,9 @@ struct Platform {
     Folders folders;
     std::shared_ptr<Window> window;
     std::shared_ptr<Graphics> graphics;
+    std::shared_ptr<Credentials> credentials;
+    std::shared_ptr<UrlOpener> urlOpener;
+    std::shared_ptr<GameServices> gameServices;
     std::shared_ptr<Speaker> speaker;
 
     /// That of the running engine.

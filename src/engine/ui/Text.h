@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/ProcessWide.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Widget.h"
 
@@ -11,6 +13,9 @@
 class Text : public Graphic {
 public:
     explicit Text(std::string text = "", TextStyle style = {}) : text(std::move(text)), style(style) {}
+
+    /// Raised for every text as it first becomes active, which is how copies of templates get translated.
+    static inline ProcessWide<Event<Text&>> created;
 
     std::string text;
     TextStyle style;
@@ -22,6 +27,7 @@ public:
     /// Whether it was last drawn with an ellipsis.
     bool IsCutShort() const { return drawn.cutShort; }
 
+    void OnCreate() override { created->Raise(*this); }
     void Draw(Painter& painter, Rect bounds) override;
     Vec2 PreferredSize(float width) override;
 

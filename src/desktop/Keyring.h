@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Credentials.h"
+
+/// Credentials in the desktop's Secret Service. Without one they last for the run, and a warning says so once.
+/// `owner` keeps the entries of one home apart from another's.
+std::shared_ptr<Credentials> OpenKeyring(std::string owner);

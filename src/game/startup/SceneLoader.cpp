@@ -1,0 +1,13 @@
+#include "game/startup/SceneLoader.h"
+
+#include "engine/core/SceneList.h"
+
+std::string NameOf(SceneName scene) {
+    constexpr const char* names[]{"InitScene",    "LoginScene", "MenuScene", "GameScene",
+                                  "TestAdsScene", "BuildScene", "DemoHome",  "MaxSampleScene"};
+    return names[static_cast<int>(scene)];
+}
+
+void SceneLoader::Load(SceneName name) { SceneList::Load(NameOf(name)); }
+
+bool SceneLoader::IsActive(SceneName name) { return SceneList::ActiveName() == NameOf(name); }

@@ -1,0 +1,13 @@
+#pragma once
+
+/// The addresses and store ids that belong to whoever publishes the game.
+namespace Links {
+
+inline constexpr auto privacyPage = "https://www.stridefall.example/privacy";
+inline constexpr auto supportMail = "support@stridefall.example";
+
+inline constexpr auto googlePlayStoreId = "com.stridefall.online";
+inline constexpr auto huaweiStoreId = "C100000000";
+inline constexpr auto itunesStoreId = "1000000000";
+
+}  // namespace Links
