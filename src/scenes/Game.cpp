@@ -3,9 +3,11 @@
 #include "engine/core/SceneList.h"
 #include "scenes/catalogue/Menu.h"
 #include "scenes/multiplayer/Multiplayer.h"
+#include "scenes/player/LevelBadges.h"
 #include "scenes/startup/PrivacyGate.h"
 
 void InstallGame() {
+    ShipLevelBadges();
     ShipMultiplayer();
     SceneList::Add("preinit", BuildPrivacyGate);
     SceneList::Add("MenuScene", BuildMenuScene);
