@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/SceneView.h"
 #include "engine/render/Texture.h"
 
 /// A rounded rectangle on the screen. Lengths are in pixels.
@@ -23,5 +25,7 @@ struct Quad {
 /// All that a graphics device needs to draw one picture.
 struct DrawList {
     Size size;
+    Color background{0, 0, 0, 1};
+    std::optional<SceneView> scene;
     std::vector<Quad> overlay;  ///< Back to front.
 };

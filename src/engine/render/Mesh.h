@@ -30,7 +30,7 @@ class Mesh;
 using SharedMesh = std::shared_ptr<const Mesh>;
 
 /// Triangles whose corners run clockwise when seen from the front.
-class Mesh {
+class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
     using Index = std::uint16_t;
     static constexpr std::size_t mostVertices = 65536;
