@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+#include "services/http/HttpServer.h"
+
+namespace Services {
+
+/// 0 stands for any free port.
+struct Ports {
+    int web = 0;
+    int room = 0;
+    int chat = 0;
+};
+
+struct Settings {
+    Path data;
+    Path starterCourses;  ///< Fill a store that has no maps.
+    std::string address = "127.0.0.1";
+    Ports ports;
+    std::string adminToken;  ///< While it is empty, nobody is an administrator.
+
+    /// Gives fields that replace those of the configuration document. Called on the web thread.
+    std::function<Json()> configuration;
+    /// Sees each web request first, on the web thread, and gives true when it has taken it over.
+    std::function<bool(const Request&, const Respond&)> intercept;
+};
+
+}  // namespace Services
