@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 
+#include "services/rooms/ChatServer.h"
+#include "services/rooms/RoomServer.h"
 #include "services/web/WebSite.h"
 
 namespace Services {
 namespace {
 
 constexpr std::size_t maxUploadBytes = 24 << 20;
-constexpr std::size_t maxPacketBytes = 1'000'000;
 
 std::string MachineName() {
     char name[256]{};
@@ -24,11 +25,13 @@ LocalServices::LocalServices(Settings settings)
     : address(settings.address),
       store(settings.data),
       web(address, settings.ports.web, maxUploadBytes),
-      room(address, settings.ports.room, maxPacketBytes),
-      chat(address, settings.ports.chat, maxPacketBytes) {
+      room(address, settings.ports.room, SocketSession::maxPacketBytes),
+      chat(address, settings.ports.chat, SocketSession::maxPacketBytes) {
     if (!settings.starterCourses.empty()) store.Seed(settings.starterCourses);
     settings.ports = BoundPorts();
     web.Serve(std::make_unique<WebSite>(std::move(settings), store, attendance));
+    room.Serve(std::make_unique<RoomServer>(store, attendance));
+    chat.Serve(std::make_unique<ChatServer>());
 }
 
 std::string LocalServices::Url() const {

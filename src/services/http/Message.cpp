@@ -1,7 +1,9 @@
 #include "services/http/Message.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/data/Strings.h"
+#include "engine/net/Url.h"
 
 namespace Services {
 namespace {
@@ -16,22 +18,7 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separator) {
     return taken;
 }
 
-std::string Unescaped(std::string_view text, bool plusIsBlank) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '%') {
-            plain += plusIsBlank && text[at] == '+' ? ' ' : text[at];
-            continue;
-        }
-        const std::string_view digits = text.substr(at + 1, 2);
-        unsigned char byte = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2)
-            throw HttpError(400, "A percent escape is malformed");
-        plain += static_cast<char>(byte);
-        at += 2;
-    }
-    return plain;
-}
+std::string DecodeField(std::string_view text) { return Url::Decode(Strings::Replaced(text, "+", " ")); }
 
 void Append(Form& form, std::string name, std::string value) {
     if (form.fields.size() == maxFields) throw HttpError(400, "The form has too many fields");
@@ -43,7 +30,7 @@ Form ReadUrlEncoded(std::string_view text) {
     while (!text.empty()) {
         std::string_view value = TakeUntil(text, "&");
         const std::string_view name = TakeUntil(value, "=");
-        Append(form, Unescaped(name, true), Unescaped(value, true));
+        Append(form, DecodeField(name), DecodeField(value));
     }
     return form;
 }
@@ -93,7 +80,7 @@ std::vector<std::string> Request::Segments() const {
     std::string_view rest = target;
     std::string_view path = TakeUntil(rest, "?");
     std::vector<std::string> segments;
-    for (TakeUntil(path, "/"); !path.empty();) segments.push_back(Unescaped(TakeUntil(path, "/"), false));
+    for (TakeUntil(path, "/"); !path.empty();) segments.push_back(Url::Decode(TakeUntil(path, "/")));
     return segments;
 }
 
