@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "scenes/Game.h"
+#include "services/LocalServices.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ void RunFrames(Engine& engine, SdlWindow& window) {
     }
 }
 
+/// Their data lies beside the player's, not inside it: deleting the account empties that folder.
+Services::Settings BuiltInServices(const Folders& folders) {
+    return {.data = folders.persistent.parent_path() / "services",
+            .starterCourses = folders.assets / "courses",
+            .adminToken = Services::AdminTokenFromEnvironment()};
+}
+
 void Play(const Options& options, DeviceProfile profile) {
     if (options.device) profile.Override(*options.device);
     const Folders folders = DesktopFolders(options.home);
@@ -51,8 +59,11 @@ void Play(const Options& options, DeviceProfile profile) {
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.gameServices = MakeSignInStandIn(profile.signIn);
 
+    std::optional<Services::LocalServices> builtIn;
+    if (!options.services) builtIn.emplace(BuiltInServices(folders));
+
     Engine engine(platform, std::random_device()());
-    InstallGame();
+    InstallGame(builtIn ? builtIn->Url() : *options.services);
     RunFrames(engine, *window);
 }
 

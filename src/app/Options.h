@@ -12,6 +12,7 @@ struct Options {
 
     std::optional<Path> home;
     std::optional<Path> device;
+    std::optional<std::string> services;  ///< A URL without a slash at its end.
     Size windowSize{1280, 720};
     bool verbose = false;
 };

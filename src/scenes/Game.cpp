@@ -1,12 +1,14 @@
 #include "scenes/Game.h"
 
 #include "engine/core/SceneList.h"
+#include "game/startup/ApiConfigSO.h"
 #include "scenes/catalogue/Menu.h"
 #include "scenes/multiplayer/Multiplayer.h"
 #include "scenes/player/LevelBadges.h"
 #include "scenes/startup/PrivacyGate.h"
 
-void InstallGame() {
+void InstallGame(const std::string& servicesUrl) {
+    ApiConfigSO::i.Ship([servicesUrl](ApiConfigSO& api) { api.urlOnlineCheck = servicesUrl + "/check"; });
     ShipLevelBadges();
     ShipMultiplayer();
     SceneList::Add("preinit", BuildPrivacyGate);

@@ -87,7 +87,8 @@ void RoomServer::OnScore(Client& client, Player& player, const Json& payload) {
 
     player.crowned = store.AddTime(client.room, install.empty() ? row.nick : install, seconds, row);
     if (player.crowned)
-        Broadcast(client.room, "levelcomplete", {{"res", Json::Members{{"nick", banner}, {"time", seconds}, {"score", 0}}}});
+        Broadcast(client.room, "levelcomplete",
+                  {{"res", Json::Members{{"nick", banner}, {"time", seconds}, {"score", 0}}}});
     Broadcast(client.room, "scores", {{"scores", ScoreRows(client.room)}});
 }
 
@@ -125,7 +126,8 @@ void RoomServer::SendInfo(const std::string& name, Room& room) {
 Json::Array RoomServer::ScoreRows(const std::string& room) {
     Json::Array rows;
     for (const BestTime& best : store.BestTimes(room))
-        rows.push_back(Json::Members{{"flag", best.flag}, {"nick", best.nick}, {"time", best.clock}, {"rank", best.level}});
+        rows.push_back(
+            Json::Members{{"flag", best.flag}, {"nick", best.nick}, {"time", best.clock}, {"rank", best.level}});
     return rows;
 }
 

@@ -15,8 +15,8 @@ public:
 
 private:
     struct Player {
-        Json pose, info;  ///< Null until it has sent one.
-        int poseTicks = 0;  ///< How many more times the pose goes out.
+        Json pose, info;       ///< Null until it has sent one.
+        int poseTicks = 0;     ///< How many more times the pose goes out.
         bool crowned = false;  ///< Its last run was the room's best, and the chat has not heard yet.
     };
 

@@ -49,7 +49,7 @@ private:
     void OnMessage(Client& client, const std::string& message);
     void Leave(Client& client);
 
-    std::map<std::string, Client> clients;  ///< By session id.
+    std::map<std::string, Client> clients;                        ///< By session id.
     std::map<std::string, std::map<int, Client*>> membersByRoom;  ///< By their numbers.
 };
 

@@ -26,7 +26,8 @@ void SocketSession::OpenOn(std::shared_ptr<WebSocket> opened) {
 }
 
 void SocketSession::Greet(std::vector<std::string> upgrades) {
-    const EngineIo::Handshake handshake{sid, std::move(upgrades), pingInterval.count(), pingTimeout.count(), maxPacketBytes};
+    const EngineIo::Handshake handshake{sid, std::move(upgrades), pingInterval.count(), pingTimeout.count(),
+                                        maxPacketBytes};
     Send({Type::Open, ToJson(handshake)});
 }
 
@@ -140,7 +141,8 @@ void SocketSession::AnswerPoll() {
     if (!waitingPoll) return;
     if (unpolled.empty()) unpolled.push_back({Type::Noop});
     unpolledBytes = 0;
-    std::exchange(waitingPoll, {})({EngineIo::EncodePayload(std::exchange(unpolled, {})), 200, "text/plain; charset=UTF-8"});
+    std::exchange(waitingPoll,
+                  {})({EngineIo::EncodePayload(std::exchange(unpolled, {})), 200, "text/plain; charset=UTF-8"});
 }
 
 }  // namespace Services

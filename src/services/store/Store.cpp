@@ -129,7 +129,9 @@ std::vector<StoredMap> Store::ListMaps(MapList list, const std::string& argument
     return database.All(ListQuery(list), {argument, start, limit}, ReadMap);
 }
 
-void Store::CountPlay(const StoredMap& map) { database.Run("UPDATE maps SET plays = plays + 1 WHERE id = ?", {map.id}); }
+void Store::CountPlay(const StoredMap& map) {
+    database.Run("UPDATE maps SET plays = plays + 1 WHERE id = ?", {map.id});
+}
 
 void Store::SetFeatured(const StoredMap& map, int featured) {
     database.Run("UPDATE maps SET featured = ? WHERE id = ?", {featured, map.id});
@@ -149,15 +151,17 @@ void Store::AddSeason(const StoredSeason& season) {
 }
 
 std::vector<StoredSeason> Store::Seasons() {
-    return database.All("SELECT name, title, active FROM seasons ORDER BY rowid", {},
-                        [](Row& row) { return StoredSeason{row.Text(), row.Text(), row.Int() != 0}; });
+    return database.All("SELECT name, title, active FROM seasons ORDER BY rowid", {}, [](Row& row) {
+        return StoredSeason{row.Text(), row.Text(), row.Int() != 0};
+    });
 }
 
 void Store::PlaceInSeason(const StoredMap& map, const std::string& season, int index) {
     database.Transaction([&] {
         LeaveSeason(map);
         database.Run("INSERT OR IGNORE INTO seasons VALUES(?, '', 1)", {season});
-        index = std::clamp(index, 0, *database.First("SELECT count(*) FROM maps WHERE season = ?", {season}, &Row::Int));
+        index =
+            std::clamp(index, 0, *database.First("SELECT count(*) FROM maps WHERE season = ?", {season}, &Row::Int));
         database.Run("UPDATE maps SET position = position + 1 WHERE season = ? AND position >= ?", {season, index});
         database.Run("UPDATE maps SET season = ?, position = ? WHERE id = ?", {season, index, map.id});
         EndSeasonIfEmpty(map.season);
@@ -172,7 +176,8 @@ void Store::RemoveFromSeason(const StoredMap& map) {
 }
 
 void Store::LeaveSeason(const StoredMap& map) {
-    database.Run("UPDATE maps SET position = position - 1 WHERE season = ? AND position > ?", {map.season, map.seasonIndex});
+    database.Run("UPDATE maps SET position = position - 1 WHERE season = ? AND position > ?",
+                 {map.season, map.seasonIndex});
     database.Run("UPDATE maps SET season = '', position = 0 WHERE id = ?", {map.id});
 }
 
@@ -203,8 +208,9 @@ bool Store::AddGhost(const StoredGhost& ghost, std::string_view file) {
                              {id, ghost.nick, ghost.type, ghost.seconds, ghost.samples, ghost.version, ghost.mapId});
         if (!added) return;
         database.Run("INSERT INTO files(name, ghost, bytes) VALUES(?1 || '.json', ?1, ?2)", {id, Blob{file}});
-        database.Run("DELETE FROM ghosts WHERE id IN (SELECT id FROM ghosts WHERE map = ? ORDER BY number DESC LIMIT ?, -1)",
-                     {ghost.mapId, ghostsPerMap});
+        database.Run(
+            "DELETE FROM ghosts WHERE id IN (SELECT id FROM ghosts WHERE map = ? ORDER BY number DESC LIMIT ?, -1)",
+            {ghost.mapId, ghostsPerMap});
     });
     return added;
 }
@@ -212,7 +218,9 @@ bool Store::AddGhost(const StoredGhost& ghost, std::string_view file) {
 std::vector<StoredGhost> Store::Ghosts(const std::string& mapId) {
     return database.All(
         "SELECT map, nick, type, seconds, samples, version, id FROM ghosts WHERE map = ? ORDER BY number", {mapId},
-        [](Row& row) { return StoredGhost{row.Text(), row.Text(), row.Text(), row.Int(), row.Int(), row.Text(), row.Text()}; });
+        [](Row& row) {
+            return StoredGhost{row.Text(), row.Text(), row.Text(), row.Int(), row.Int(), row.Text(), row.Text()};
+        });
 }
 
 std::optional<std::string> Store::File(const std::string& name) {
@@ -223,18 +231,23 @@ bool Store::AddTime(const std::string& room, const std::string& player, double s
     bool record = false;
     database.Transaction([&] {
         record = !database.First("SELECT 1 FROM times WHERE room = ? AND seconds <= ?", {room, seconds}, &Row::Int);
-        database.Run("INSERT INTO times VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT DO UPDATE "
-                     "SET seconds = ?3, flag = ?4, nick = ?5, clock = ?6, level = ?7 WHERE ?3 < seconds",
-                     {room, player, seconds, row.flag, row.nick, row.clock, row.level});
-        database.Run("DELETE FROM times WHERE rowid IN (SELECT rowid FROM times WHERE room = ? ORDER BY seconds, rowid LIMIT ?, -1)",
-                     {room, timesPerRoom});
+        database.Run(
+            "INSERT INTO times VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT DO UPDATE "
+            "SET seconds = ?3, flag = ?4, nick = ?5, clock = ?6, level = ?7 WHERE ?3 < seconds",
+            {room, player, seconds, row.flag, row.nick, row.clock, row.level});
+        database.Run(
+            "DELETE FROM times WHERE rowid IN (SELECT rowid FROM times WHERE room = ? ORDER BY seconds, rowid LIMIT ?, "
+            "-1)",
+            {room, timesPerRoom});
     });
     return record;
 }
 
 std::vector<BestTime> Store::BestTimes(const std::string& room) {
     return database.All("SELECT flag, nick, clock, level FROM times WHERE room = ? ORDER BY seconds, rowid", {room},
-                        [](Row& row) { return BestTime{row.Text(), row.Text(), row.Text(), row.Text()}; });
+                        [](Row& row) {
+                            return BestTime{row.Text(), row.Text(), row.Text(), row.Text()};
+                        });
 }
 
 std::string Store::NewUserKey() {

@@ -25,7 +25,8 @@ Response SetFeatured(Store& store, const StoredMap& map, const Form& form) {
     const auto featured = ParseInt(form["featured"]);
     if (!featured) return Outcome("The featured value must be a whole number");
     store.SetFeatured(map, *featured);
-    return JsonReply({{"res", "success"}, {"featured", std::to_string(*featured)}, {"mapname", map.name}, {"mapid", map.id}});
+    return JsonReply(
+        {{"res", "success"}, {"featured", std::to_string(*featured)}, {"mapname", map.name}, {"mapid", map.id}});
 }
 
 Response Delete(Store& store, const StoredMap& map, const Form&) {

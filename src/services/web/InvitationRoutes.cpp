@@ -20,8 +20,9 @@ constexpr const char* invitationPage = R"(<!doctype html>
 Response CodeForRoom(const Call& call) {
     const auto map = call.store.FindMap(call.arguments[1]);
     if (!map || call.arguments[0] != serverName) return JsonReply({{"error", "room-not-found"}});
-    return JsonReply({{"res", "success"},
-                      {"doc", Json::Members{{"_id", call.store.RoomCode(*map)}, {"room", map->name}, {"server", serverName}}}});
+    return JsonReply(
+        {{"res", "success"},
+         {"doc", Json::Members{{"_id", call.store.RoomCode(*map)}, {"room", map->name}, {"server", serverName}}}});
 }
 
 Response RoomForCode(const Call& call) {
@@ -57,7 +58,8 @@ public:
         const auto found = byAddress.find(call.request.clientAddress);
         if (found == byAddress.end()) return JsonReply({{"res", "none"}});
         const Link& link = found->second;
-        return JsonReply({{"res", "success"}, {"doc", Json::Members{{"sid", link.id}, {"code", std::to_string(link.code)}}}});
+        return JsonReply(
+            {{"res", "success"}, {"doc", Json::Members{{"sid", link.id}, {"code", std::to_string(link.code)}}}});
     }
 
 private:
@@ -68,7 +70,8 @@ private:
     };
 
     void ForgetOld() {
-        std::erase_if(byAddress, [](const auto& entry) { return Clock::now() - entry.second.opened > invitationLifetime; });
+        std::erase_if(byAddress,
+                      [](const auto& entry) { return Clock::now() - entry.second.opened > invitationLifetime; });
     }
 
     std::map<std::string, Link> byAddress;

@@ -92,9 +92,12 @@ Response UploadGhost(const Call& call, const Form& form) {
     Require(IsLabel(form["version"], 0, 32), "The version cannot be read");
     Require(form["ghost"].size() <= maxGhostBytes, "The recording is too large");
     const auto outline = FromJson<GhostOutline>(form["ghost"]);
-    Require(!outline.moves.empty() && (outline.type == "king" || outline.type == "fail"), "The recording is unfinished");
+    Require(!outline.moves.empty() && (outline.type == "king" || outline.type == "fail"),
+            "The recording is unfinished");
 
-    const StoredGhost ghost{form["mapid"], form["nick"], outline.type, outline.time, static_cast<int>(outline.moves.size()), form["version"]};
+    const StoredGhost ghost{
+        form["mapid"],  form["nick"], outline.type, outline.time, static_cast<int>(outline.moves.size()),
+        form["version"]};
     Require(call.store.AddGhost(ghost, form["ghost"]), "There is no such map");
     return JsonReply({{"res", "success"}, {"map", ghost.mapId}, {"nick", ghost.nick}});
 }
