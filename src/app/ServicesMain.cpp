@@ -39,8 +39,11 @@ int main(int argc, char** argv) {
 
     CLI::App parser("Stridefall's catalogue, rooms and chat, for several players to meet on.", "stridefall-services");
     parser.footer("Administrators are those who know the value of STRIDEFALL_ADMIN_TOKEN.");
-    parser.add_option("--data", settings.data, "Keep maps, ghosts and best times in this folder")->required()->type_name("DIR");
-    parser.add_option("--listen", settings.address, "Listen here, not on loopback; 0.0.0.0 is everywhere")->type_name("ADDRESS");
+    parser.add_option("--data", settings.data, "Keep maps, ghosts and best times in this folder")
+        ->required()
+        ->type_name("DIR");
+    parser.add_option("--listen", settings.address, "Listen here, not on loopback; 0.0.0.0 is everywhere")
+        ->type_name("ADDRESS");
     parser.add_option("--port", port, "Use this port and the two after it, not free ones")
         ->check(CLI::Range(0, 65533).description(""))
         ->type_name("N");

@@ -13,7 +13,8 @@ void TestServices::Start() {
         return configuration;
     };
     // The stalled connections belong to the server, and must go when it goes.
-    settings.intercept = [this, stalled = std::vector<Respond>()](const Request& request, const Respond& respond) mutable {
+    settings.intercept = [this, stalled = std::vector<Respond>()](const Request& request,
+                                                                  const Respond& respond) mutable {
         const std::scoped_lock lock(mutex);
         requests.push_back(request);
         for (const auto& [path, response] : overrides) {
@@ -72,6 +73,7 @@ std::vector<Request> TestServices::Requests(const std::string& path) {
 std::vector<Form> TestServices::Statistics(const std::string& name) {
     std::vector<Form> events;
     for (const Request& request : Requests("/newstat"))
-        if (Form form = request.PostedForm(); name.empty() || form["STATNAME"] == name) events.push_back(std::move(form));
+        if (Form form = request.PostedForm(); name.empty() || form["STATNAME"] == name)
+            events.push_back(std::move(form));
     return events;
 }

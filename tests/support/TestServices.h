@@ -35,7 +35,9 @@ public:
 
     // Breaking. Each holds for the requests whose path starts with `path`, until Restore.
 
-    void Fail(const std::string& path, int status = 500) { Override(path, Services::Response{"Failed on purpose", status}); }
+    void Fail(const std::string& path, int status = 500) {
+        Override(path, Services::Response{"Failed on purpose", status});
+    }
     void Answer(const std::string& path, std::string body) { Override(path, Services::Response{std::move(body)}); }
     /// They are never answered.
     void Stall(const std::string& path) { Override(path, {}); }
