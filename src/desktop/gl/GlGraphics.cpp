@@ -3,68 +3,83 @@
 #include <algorithm>
 
 #include "desktop/gl/GlOverlay.h"
+#include "desktop/gl/GlScene.h"
+#include "desktop/gl/GlTarget.h"
 
 namespace {
 
-/// A colour and a depth buffer to draw into, bound for as long as this lives.
-class Target {
-public:
-    explicit Target(Size size) {
-        glGenFramebuffers(1, &frame);
-        glBindFramebuffer(GL_FRAMEBUFFER, frame);
-        glGenRenderbuffers(2, buffers);
-        Attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
-        Attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
-    }
-
-    ~Target() {
-        glDeleteFramebuffers(1, &frame);
-        glDeleteRenderbuffers(2, buffers);
-    }
-
-    Target(const Target&) = delete;
-
-private:
-    static void Attach(GLuint buffer, GLenum format, GLenum attachment, Size size) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    }
-
-    GLuint frame = 0;
-    GLuint buffers[2]{};
-};
+constexpr int smoothSamples = 4;  ///< Every driver has this many.
 
 std::string GlString(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
+bool Mentions(GLenum name, const char* word) { return GlString(name).find(word) != std::string::npos; }
+
+bool IsSoftware() { return Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe"); }
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// The bound frame buffer's pixels, which lie bottom row first and have their alpha multiplied in.
+Picture ReadBack(Size size) {
+    Picture picture(size);
+    std::vector<std::uint8_t>& rgba = picture.rgba;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+
+    const auto row = [&](int y) { return rgba.begin() + std::ptrdiff_t{4} * y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    for (auto pixel = rgba.data(), end = pixel + rgba.size(); pixel != end; pixel += 4)
+        if (const int alpha = pixel[3]; alpha > 0 && alpha < 255)
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / alpha, 255);
+    return picture;
+}
+
 class GlGraphics : public Graphics {
 public:
-    void Draw(const DrawList& list) override {
-        textures.Sweep();
-        glViewport(0, 0, list.size.x, list.size.y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        overlay.Draw(list, textures);
-    }
+    void Draw(const DrawList& list) override { DrawInto(0, list); }
 
     Picture Capture(const DrawList& list) override {
-        Picture picture(list.size);
-        const Target target(list.size);
-        Draw(list);
-        glReadPixels(0, 0, list.size.x, list.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-
-        const auto row = [&](int y) { return picture.rgba.begin() + std::ptrdiff_t{4} * y * list.size.x; };
-        for (int y = 0; y < list.size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(list.size.y - 1 - y));
-        return picture;
+        const GlTarget target(list.size);
+        DrawInto(target.Frame(), list);
+        return ReadBack(list.size);
     }
 
     GraphicsFacts Facts() override {
-        return {"OpenGLES3", GlString(GL_RENDERER), GlString(GL_VENDOR), GlString(GL_VERSION)};
+        return {"OpenGLES3", GlString(GL_RENDERER), GlString(GL_VENDOR), GlString(GL_VERSION), true, IsSoftware()};
     }
 
 private:
-    GlTextures textures;
+    /// A multisampled picture can only be resolved into its own format, which need not be the window's.
+    struct Smoothing {
+        explicit Smoothing(Size size) : sampled(size, smoothSamples), resolved(size) {}
+
+        GlTarget sampled, resolved;
+    };
+
+    void DrawInto(GLuint frame, const DrawList& list) {
+        textures.Sweep();
+        const bool smooth = list.scene && list.scene->quality == Quality::highest;
+        if (!smooth)
+            smoothing.reset();
+        else if (!smoothing || smoothing->sampled.size != list.size)
+            smoothing.emplace(list.size);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, smooth ? smoothing->sampled.Frame() : frame);
+        glViewport(0, 0, list.size.x, list.size.y);
+        Clear(list.background);
+        if (list.scene) scene.Draw(*list.scene);
+        if (smooth) {
+            smoothing->sampled.CopyTo(smoothing->resolved.Frame());
+            smoothing->resolved.CopyTo(frame);
+        }
+        overlay.Draw(list, textures);
+    }
+
+    GlTextures textures{Mentions(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") && !IsSoftware()};
+    GlScene scene{textures};
     GlOverlay overlay;
+    std::optional<Smoothing> smoothing;
 };
 
 }  // namespace

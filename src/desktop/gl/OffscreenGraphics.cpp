@@ -31,7 +31,7 @@ public:
         return device->Capture(list);
     }
 
-    GraphicsFacts Facts() override { return {"OpenGLES3", "Offscreen", "Mesa", "OpenGL ES 3.0"}; }
+    GraphicsFacts Facts() override { return {"OpenGLES3", "Offscreen", "Mesa", "OpenGL ES 3.0", true, true}; }
 
 private:
     std::unique_ptr<Graphics> device;

@@ -8,6 +8,7 @@
 struct GraphicsFacts {
     std::string api, name, vendor, version;
     bool instancing = true;
+    bool software = false;  ///< The processor does the drawing.
 };
 
 /// Turns draw lists into pixels.
