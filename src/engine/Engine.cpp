@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/input/Input.h"
+#include "engine/physics/TriggerListener.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Graphics.h"
 #include "engine/platform/Platform.h"
@@ -37,6 +38,7 @@ void Engine::Step(double seconds) {
     world.RunStarts();
     while (Time::TakeFixedStep()) {
         world.RunFixedUpdates();
+        TriggerListener::ReportAll();
     }
     world.RunUpdates();
     world.scheduler.RunTimers();

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Object.h"
 
+class Collider;
 class Mesh;
 class MeshTree;
 struct Convex;
+
+struct Hit {
+    Collider* collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance;  ///< How far the cast went.
+};
 
 /// A shape that follows its object's pose and scale, and costs nothing while it stands still.
 /// Give it its measures when it is added: they are read at the next query, and again only after a move.
@@ -16,12 +25,17 @@ public:
     /// A trigger stops nothing. A TriggerListener on its object hears what enters it.
     bool isTrigger = false;
 
+    /// Whether it is on that object or below it.
+    bool IsPartOf(const Object& whole) const;
+
     /// The box around it, in the world.
     virtual Bounds WorldBounds() const = 0;
 
     /// Visits the convex pieces that may reach into `region`, placed as seen from `origin`.
     virtual void VisitPieces(const Bounds& region, Vec3 origin,
                              const std::function<void(const Convex&)>& visit) const = 0;
+
+    virtual std::optional<Hit> Raycast(Ray ray, float distance) = 0;
 
     void OnEnable() override;
     void OnMoved() override;
@@ -30,8 +44,7 @@ public:
 private:
     friend class ColliderGrid;
 
-    Bounds filedAs;
-    bool filed = false;
+    std::optional<Bounds> filedAs;
     int placeInQueue = -1;
 };
 
@@ -45,10 +58,10 @@ public:
 
     Bounds WorldBounds() const override;
     void VisitPieces(const Bounds&, Vec3 origin, const std::function<void(const Convex&)>& visit) const override;
+    std::optional<Hit> Raycast(Ray ray, float distance) override;
 
 protected:
     explicit ConvexCollider(Vec3 center) : center(center) {}
-    Vec3 CenterFrom(Vec3 origin) const;
 };
 
 class BoxCollider : public ConvexCollider {
@@ -58,6 +71,7 @@ public:
     Vec3 size;
 
     Convex Shape(Vec3 origin) const override;
+    std::optional<Hit> Raycast(Ray ray, float distance) override;
 };
 
 class SphereCollider : public ConvexCollider {
@@ -87,14 +101,14 @@ public:
     explicit MeshCollider(std::shared_ptr<const Mesh> mesh);
     ~MeshCollider() override;
 
-    const Mesh& SharedMesh() const { return *mesh; }
-    /// Built when something first comes near.
-    MeshTree& Tree() const;
-
     Bounds WorldBounds() const override;
     void VisitPieces(const Bounds& region, Vec3 origin, const std::function<void(const Convex&)>& visit) const override;
+    std::optional<Hit> Raycast(Ray ray, float distance) override;
 
 private:
+    /// Built when something first comes near: for a big map, all of them would take longer than the rest of loading.
+    MeshTree& Tree() const;
+
     std::shared_ptr<const Mesh> mesh;
     mutable std::unique_ptr<MeshTree> tree;
 };

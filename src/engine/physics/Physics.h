@@ -5,14 +5,12 @@
 
 #include "engine/physics/Collider.h"
 
-struct Hit {
-    Collider* collider;
-    Vec3 point;
-    Vec3 normal;
-    float distance;  ///< How far the cast went.
+struct Collision {
+    Collider& collider;  ///< The other one.
+    int contactCount;
 };
 
-/// Questions about the enabled colliders. A cast ignores the collider it starts in, and the backs of a mesh's faces.
+/// Questions about the enabled colliders. A cast ignores the collider it starts in, a ray the backs of a mesh's faces.
 namespace Physics {
 
 inline const Vec3 gravity{0, -9.81f, 0};
@@ -25,6 +23,6 @@ std::optional<Hit> SphereCast(Ray ray, float radius, float distance, Triggers tr
 
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, Triggers triggers = Triggers::Include);
 /// The other colliders that touch this one.
-std::vector<Collider*> Overlap(const Collider& collider, Triggers triggers = Triggers::Include);
+std::vector<Collision> Overlap(const Collider& collider, Triggers triggers = Triggers::Include);
 
 }  // namespace Physics

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
-struct Collision {
-    Collider& collider;  ///< The other one.
-    int contactCount;
-};
-
-/// Makes the solid colliders on its object and below it report what they touch. Unless it is frozen or kinematic it
-/// also falls and can be pushed about; it slides and never tumbles.
+/// Makes the solid colliders on its object and below it report what they touch. Unless it is frozen or kinematic,
+/// one with a ConvexCollider also falls and can be pushed about; it slides and never tumbles.
 class RigidBody : public Component {
 public:
     bool frozen = false;

@@ -1,0 +1,115 @@
+#include "engine/physics/ColliderGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ProcessWide.h"
+#include "engine/physics/Convex.h"
+
+namespace {
+
+using Cell = glm::ivec3;
+
+constexpr int bitsPerAxis = 21;
+constexpr float lastCell = (1 << (bitsPerAxis - 1)) - 1;  ///< Whatever lies farther out shares it.
+constexpr double mostCellsPerCollider = 512;
+
+int CellAlong(float coordinate) {
+    return static_cast<int>(std::floor(std::fmax(std::fmin(coordinate / ColliderGrid::cellSize, lastCell), -lastCell)));
+}
+
+Cell CellOf(Vec3 point) { return {CellAlong(point.x), CellAlong(point.y), CellAlong(point.z)}; }
+
+std::uint64_t KeyOf(Cell cell) {
+    const auto bits = [](int index) { return static_cast<std::uint64_t>(index) & ((1 << bitsPerAxis) - 1); };
+    return bits(cell.x) << 2 * bitsPerAxis | bits(cell.y) << bitsPerAxis | bits(cell.z);
+}
+
+struct CellRange {
+    explicit CellRange(const Bounds& bounds) : first(CellOf(bounds.min)), last(CellOf(bounds.max)) {}
+
+    double Count() const { return (last.x - first.x + 1.0) * (last.y - first.y + 1.0) * (last.z - first.z + 1.0); }
+
+    template <class Action>
+    void ForEachKey(Action act) const {
+        for (int x = first.x; x <= last.x; ++x)
+            for (int y = first.y; y <= last.y; ++y)
+                for (int z = first.z; z <= last.z; ++z) act(KeyOf({x, y, z}));
+    }
+
+    Cell first, last;
+};
+
+}  // namespace
+
+ColliderGrid& ColliderGrid::Get() {
+    static ProcessWide<ColliderGrid> grid;
+    return *grid;
+}
+
+void ColliderGrid::Update(Collider& collider) {
+    if (collider.placeInQueue >= 0) return;
+    collider.placeInQueue = static_cast<int>(queue.size());
+    queue.push_back(&collider);
+}
+
+void ColliderGrid::Remove(Collider& collider) {
+    Unfile(collider);
+    if (collider.placeInQueue < 0) return;
+    queue.back()->placeInQueue = collider.placeInQueue;
+    queue[collider.placeInQueue] = queue.back();
+    queue.pop_back();
+    collider.placeInQueue = -1;
+}
+
+void ColliderGrid::Visit(const Bounds& region, const Visitor& visit) {
+    FileQueued();
+    for (const Entry& entry : oversized)
+        if (Intersect(entry.bounds, region)) visit(*entry.collider, entry.bounds);
+
+    // Of the cells that a collider shares with the region, only the lowest reports it.
+    const auto search = [&](std::uint64_t key, const Shelf& shelf) {
+        for (const Entry& entry : shelf)
+            if (Intersect(entry.bounds, region) && KeyOf(CellOf(glm::max(entry.bounds.min, region.min))) == key)
+                visit(*entry.collider, entry.bounds);
+    };
+    const CellRange range(region);
+    if (range.Count() > mostCellsPerCollider) {
+        for (const auto& [key, shelf] : cells) search(key, shelf);
+        return;
+    }
+    range.ForEachKey([&](std::uint64_t key) {
+        if (const auto cell = cells.find(key); cell != cells.end()) search(key, cell->second);
+    });
+}
+
+void ColliderGrid::FileQueued() {
+    for (Collider* collider : queue) {
+        collider->placeInQueue = -1;
+        Unfile(*collider);
+        File(*collider);
+    }
+    queue.clear();
+}
+
+void ColliderGrid::File(Collider& collider) {
+    const Entry entry{collider.filedAs.emplace(collider.WorldBounds()), &collider};
+    const CellRange range(entry.bounds);
+    if (range.Count() > mostCellsPerCollider) return oversized.push_back(entry);
+    range.ForEachKey([&](std::uint64_t key) { cells[key].push_back(entry); });
+}
+
+void ColliderGrid::Unfile(Collider& collider) {
+    if (!collider.filedAs) return;
+    const CellRange range(*std::exchange(collider.filedAs, std::nullopt));
+    const auto takeFrom = [&](Shelf& shelf) {
+        *std::ranges::find(shelf, &collider, &Entry::collider) = shelf.back();
+        shelf.pop_back();
+    };
+    if (range.Count() > mostCellsPerCollider) return takeFrom(oversized);
+    range.ForEachKey([&](std::uint64_t key) {
+        const auto cell = cells.find(key);
+        takeFrom(cell->second);
+        if (cell->second.empty()) cells.erase(cell);
+    });
+}
