@@ -24,7 +24,7 @@ SharedMesh BoxMesh(Vec3 center, Vec3 size) {
             out[axis] = u[(axis + 1) % 3] = side;
             v[(axis + 2) % 3] = 1;
             for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
-            for (const Vec3 corner : {-u - v, u - v, u + v, v - u}) vertices.push_back({center + (out + corner) * size / 2.f});
+            for (const Vec3& corner : {-u - v, u - v, u + v, v - u}) vertices.push_back({center + (out + corner) * size / 2.f});
         }
     }
     return Mesh::Make(vertices, indices);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, Solids, testing::Values(Made::OfMeshes, Made::
                          [](auto info) { return info.param == Made::OfMeshes ? "Meshes" : "Boxes"; });
 
 TEST_P(Solids, TheCharacterNeverSnagsOnSeams) {
-    for (const Vec3 site : {Vec3(0), Vec3(1000, -1000, 1000)}) {
+    for (const Vec3& site : {Vec3(0), Vec3(1000, -1000, 1000)}) {
         for (int x = -7; x <= 7; ++x) {
             for (int z = -7; z <= 7; ++z) Block(site + Vec3(x, -0.5f, z));
             for (const float y : {0.5f, 1.5f}) Block(site + Vec3(x, y, 7));
@@ -126,7 +126,7 @@ TEST_P(Solids, TheCharacterLeavesWhatHeIsPutInto) {
     Block({0, 4, 0}, {9, 4, 9});
     Block({3, 1, 0}, {2, 2, 9});
     Walker& walker = Walker::At({});
-    for (const Vec3 put : {Vec3(0, -0.2f, 0), Vec3(0, -1, 0), Vec3(0, 1, 0), Vec3(1.9f, 0.1f, 0)}) {
+    for (const Vec3& put : {Vec3(0, -0.2f, 0), Vec3(0, -1, 0), Vec3(0, 1, 0), Vec3(1.9f, 0.1f, 0)}) {
         walker.Owner().SetPosition(put);
         Step(5);
         EXPECT_NEAR(walker.Position().y, 0, 0.02f) << put.y;

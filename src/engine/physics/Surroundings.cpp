@@ -69,7 +69,7 @@ Vec3 Surroundings::Escape(const Convex& mover) const {
     std::ranges::stable_sort(ways, std::greater(), [](Vec3 way) { return way.y; });
 
     for (float distance = escapeStride; distance <= longestEscape; distance += escapeStride)
-        for (const Vec3 way : ways)
+        for (const Vec3& way : ways)
             if (!Touch(mover.Moved(way * distance))) return way * distance;
     return Vec3(0);
 }

@@ -17,7 +17,6 @@ public:
     Vec3 SpawnPoint() const { return Owner().Position() + Vec3(0, 0.2f, 0); }
 
     void Start() override;
-    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace Kestro::Game

@@ -50,10 +50,11 @@ private:
     void RotateView();
     float ChooseSpeed();
     Vec3 Heading() const;
+    bool IsMoving() const;
     void ProgressStepCycle(float pace);
     void UpdateCameraPosition(float pace);
     void Push(const Hit& hit);
-    void PlaySound(const Clip& clip);
+    bool PlaySound(const Clip& clip);
     void PlayFootStepAudio();
 
     Ref<CharacterBody> body;
@@ -61,6 +62,7 @@ private:
     Vec3 m_MoveDir{0};  ///< The velocity.
     CollisionFlags m_CollisionFlags;
     bool m_IsWalking = true;
+    bool viewIsWide = false;
     bool m_Jump = false;     ///< A jump is wanted.
     bool m_Jumping = false;  ///< In a jump that has not landed yet.
     bool m_PreviouslyGrounded = false;

@@ -29,7 +29,6 @@ public:
     bool raycastHitZemin = false;
 
     void Probe();
-    void FixedUpdate() override { Probe(); }
 };
 
 namespace Kestro::Game {
