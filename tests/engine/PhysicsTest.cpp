@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterBody.h"
 #include "engine/physics/RigidBody.h"
@@ -109,6 +110,28 @@ TEST_P(Solids, TheCharacterNeverSnagsOnSeams) {
                 ASSERT_NEAR(walker.Position().x - before.x, velocity.x * Time::fixedDelta, 0.002f);
                 ASSERT_NEAR(at.z, std::min(start.z + velocity.z * step * Time::fixedDelta, 6.14f), 0.01f);
             }
+        }
+    }
+}
+
+TEST_P(Solids, TheCharacterNeverEntersRoughGround) {
+    std::vector<Vec3> blocks;
+    for (int x = -5; x <= 5; ++x)
+        for (int z = -5; z <= 5; ++z)
+            for (int y = 0; y <= 5; ++y)
+                if (y % 5 == 0 || std::max(x * x, z * z) == 25 || (x * z != 0 && Random::Range(0, 8) == 0))
+                    Block(blocks.emplace_back(x, y, z));
+    Walker& walker = Walker::At({0, 1, 0});
+
+    for (int step = 0; step < 6000; ++step) {
+        if (step % 20 == 0) walker.velocity = {Random::Range(-8.f, 8.f), Random::Range(-9.f, 7.f), Random::Range(-8.f, 8.f)};
+        const Vec3 before = walker.Position();
+        Step();
+        ASSERT_LT(glm::distance(walker.Position(), before), glm::length(walker.velocity) * Time::fixedDelta * 1.5f);
+        const Vec3 waist = walker.Position() + Vec3(0, 0.9f, 0);
+        for (const Vec3& block : blocks) {
+            const float fromSpine = glm::length(glm::max(glm::abs(waist - block) - Vec3(0.5f, 1.05f, 0.5f), 0.f));
+            if (fromSpine < 0.35f) FAIL() << "Step " << step << " is " << 0.35f - fromSpine << " deep in a block";
         }
     }
 }

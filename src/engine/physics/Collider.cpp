@@ -72,9 +72,9 @@ std::optional<Hit> BoxCollider::Raycast(Ray ray, float distance) {
     const btVector3 half = ToBullet(size * 0.5f);
     btScalar share = 1;
     btVector3 normal;
-    // A ray from inside comes back without a normal.
+    // The normal points into the box, and a ray from inside gets none.
     if (!btRayAabb(from, to, -half, half, share, normal) || normal.isZero()) return {};
-    return HitOn(*this, ray, share * distance, FromBullet(normal));
+    return HitOn(*this, ray, share * distance, -FromBullet(normal));
 }
 
 Convex SphereCollider::Shape(Vec3 origin) const {

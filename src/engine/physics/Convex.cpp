@@ -25,6 +25,13 @@ struct Hull {
     btConvexPointCloudShape shape;
 };
 
+/// How far its corners reach in that direction.
+float Reach(const Convex& convex, Vec3 direction) {
+    float reach = glm::dot(convex.corners[0], direction);
+    for (int i = 1; i < convex.count; ++i) reach = std::max(reach, glm::dot(convex.corners[i], direction));
+    return reach;
+}
+
 }  // namespace
 
 Convex Convex::Moved(Vec3 offset) const {
@@ -51,9 +58,11 @@ std::optional<Gap> GapBetween(const Convex& shape, const Convex& piece) {
     input.m_transformA = input.m_transformB = btTransform::getIdentity();
     btPointCollector closest;
     btGjkPairDetector(&a.shape, &b.shape, &simplex, nullptr).getClosestPoints(input, closest, nullptr);
-    if (!closest.m_hasResult || closest.m_distance <= 0) return {};
+    if (!closest.m_hasResult) return {};
 
+    // For hulls that meet, Bullet may still answer with the last pair of points it tried. No plane parts those.
     const Vec3 normal = FromBullet(closest.m_normalOnBInWorld);
+    if (Reach(piece, normal) >= -Reach(shape, -normal)) return {};
     return Gap{closest.m_distance - shape.radius - piece.radius, normal,
                FromBullet(closest.m_pointInWorld) + normal * piece.radius};
 }
