@@ -25,7 +25,8 @@ SharedMesh BoxMesh(Vec3 center, Vec3 size) {
             out[axis] = u[(axis + 1) % 3] = side;
             v[(axis + 2) % 3] = 1;
             for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
-            for (const Vec3& corner : {-u - v, u - v, u + v, v - u}) vertices.push_back({center + (out + corner) * size / 2.f});
+            for (const Vec3& corner : {-u - v, u - v, u + v, v - u})
+                vertices.push_back({center + (out + corner) * size / 2.f});
         }
     }
     return Mesh::Make(vertices, indices);
@@ -124,7 +125,8 @@ TEST_P(Solids, TheCharacterNeverEntersRoughGround) {
     Walker& walker = Walker::At({0, 1, 0});
 
     for (int step = 0; step < 6000; ++step) {
-        if (step % 20 == 0) walker.velocity = {Random::Range(-8.f, 8.f), Random::Range(-9.f, 7.f), Random::Range(-8.f, 8.f)};
+        if (step % 20 == 0)
+            walker.velocity = {Random::Range(-8.f, 8.f), Random::Range(-9.f, 7.f), Random::Range(-8.f, 8.f)};
         const Vec3 before = walker.Position();
         Step();
         ASSERT_LT(glm::distance(walker.Position(), before), glm::length(walker.velocity) * Time::fixedDelta * 1.5f);
@@ -239,7 +241,8 @@ TEST_F(Bodies, AFrozenBodyReportsContactsAndAFreeOneCanBePushed) {
     auto& frozen = statue.Add<RigidBody>();
     frozen.frozen = true;
     std::vector<std::string> touched;
-    frozen.onCollisionEnter.Add([&](const Collision& collision) { touched.push_back(collision.collider.Owner().name); });
+    frozen.onCollisionEnter.Add(
+        [&](const Collision& collision) { touched.push_back(collision.collider.Owner().name); });
     auto& crate = Block(Made::OfBoxes, {0, 2, 0}).Owner().Add<RigidBody>();
     Advance(1s);
 

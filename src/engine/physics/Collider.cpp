@@ -102,7 +102,8 @@ Bounds MeshCollider::WorldBounds() const {
     return Mapped(mesh->bounds, [this](Vec3 corner) { return Owner().ToWorld(corner); });
 }
 
-void MeshCollider::VisitPieces(const Bounds& region, Vec3 origin, const std::function<void(const Convex&)>& visit) const {
+void MeshCollider::VisitPieces(const Bounds& region, Vec3 origin,
+                               const std::function<void(const Convex&)>& visit) const {
     const Object& object = Owner();
     const Bounds localRegion = Mapped(region, [&](Vec3 corner) { return object.ToLocal(corner); });
     Tree().VisitTriangles(localRegion, [&](Vec3 a, Vec3 b, Vec3 c) {

@@ -9,7 +9,9 @@
 namespace Physics {
 namespace {
 
-bool Counts(const Collider& collider, Triggers triggers) { return !collider.isTrigger || triggers == Triggers::Include; }
+bool Counts(const Collider& collider, Triggers triggers) {
+    return !collider.isTrigger || triggers == Triggers::Include;
+}
 
 bool Crosses(Vec3 from, Vec3 to, const Bounds& bounds) {
     btScalar share = 1;
@@ -78,7 +80,8 @@ std::vector<Collision> Overlap(const Collider& collider, Triggers triggers) {
     ColliderGrid::Get().Visit(collider.WorldBounds(), [&](Collider& other, const Bounds& bounds) {
         if (&other == &collider || !Counts(other, triggers)) return;
         int count = 0;
-        collider.VisitPieces(bounds, origin, [&](const Convex& piece) { count += PiecesTouching(piece, origin, other); });
+        collider.VisitPieces(bounds, origin,
+                             [&](const Convex& piece) { count += PiecesTouching(piece, origin, other); });
         if (count > 0) found.push_back({other, count});
     });
     return found;

@@ -15,8 +15,9 @@ Surroundings::Surroundings(const Object& self, const Convex& mover, float reach)
     const Bounds region = Grown(Moved(mover.Extent(), self.Position()), reach);
     ColliderGrid::Get().Visit(region, [&](Collider& collider, const Bounds&) {
         if (collider.isTrigger || collider.IsPartOf(self)) return;
-        collider.VisitPieces(region, self.Position(),
-                             [&](const Convex& piece) { pieces.push_back({piece, piece.Extent(), &collider}); });
+        collider.VisitPieces(region, self.Position(), [&](const Convex& piece) {
+            pieces.push_back({piece, piece.Extent(), &collider});
+        });
     });
 }
 

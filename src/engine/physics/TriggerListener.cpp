@@ -45,7 +45,8 @@ std::vector<Ref<Collider>> TriggerListener::Touching() const {
         if (&volume->Owner() != &Owner()) break;
         if (!volume->isTrigger || !volume->IsActiveAndEnabled()) continue;
         for (const Collision& collision : Physics::Overlap(*volume))
-            if (!std::ranges::count(touching, Ref<Collider>(collision.collider))) touching.push_back(collision.collider);
+            if (!std::ranges::count(touching, Ref<Collider>(collision.collider)))
+                touching.push_back(collision.collider);
     }
     return touching;
 }

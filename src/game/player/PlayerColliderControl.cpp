@@ -15,7 +15,8 @@ bool IsDeadly(const Object& object) { return object.layer == "zemin" || object.T
 }  // namespace
 
 void RaycastCheck::Probe() {
-    const auto hit = Physics::Raycast({Owner().Position(), Normalized(dir)}, glm::length(dir), Physics::Triggers::Ignore);
+    const auto hit =
+        Physics::Raycast({Owner().Position(), Normalized(dir)}, glm::length(dir), Physics::Triggers::Ignore);
     raycastHit = hit.has_value();
     raycastHitZemin = hit && IsDeadly(hit->collider->Owner());
 }

@@ -25,7 +25,8 @@ void TuneMovement(FirstPersonController& controller) {
 }
 
 void GiveSounds(FirstPersonController& controller) {
-    for (int i = 1; i <= 4; ++i) controller.m_FootstepSounds.push_back(AudioClip::Load(fmt::format("sounds/step{}.wav", i)));
+    for (int i = 1; i <= 4; ++i)
+        controller.m_FootstepSounds.push_back(AudioClip::Load(fmt::format("sounds/step{}.wav", i)));
     controller.m_JumpSound = AudioClip::Load("sounds/jump.wav");
     controller.m_LandSound = AudioClip::Load("sounds/land.wav");
 }
