@@ -31,9 +31,9 @@ vec3 Sky(float height) {
 }
 
 vec3 Light(vec3 n) {
-    vec3 ambient = mix(vec3(0.56, 0.58, 0.70), vec3(0.80, 0.82, 0.88), n.y * 0.5 + 0.5);
+    vec3 ambient = mix(vec3(0.66, 0.67, 0.76), vec3(0.84, 0.85, 0.90), n.y * 0.5 + 0.5);
     float sun = dot(n, air[3].xyz);
-    return ambient + vec3(0.31, 0.27, 0.18) * max(sun, 0.4 * sun + 0.1);
+    return ambient + vec3(0.28, 0.25, 0.17) * max(sun, 0.4 * sun + 0.1);
 }
 
 void main() {

@@ -21,7 +21,7 @@ struct CloudBelt {
 };
 
 constexpr CloudBelt belts[]{
-    {7, 27, 16, 36, 1.5f}, {11, 9, 8, 52, 1.7f}, {12, -12, 8, 58, 2.1f}, {8, -38, 22, 50, 2.4f}};
+    {7, 27, 16, 36, 1.5f}, {11, 9, 8, 47, 1.7f}, {12, -12, 8, 58, 2.1f}, {8, -38, 22, 54, 2.4f}};
 
 SharedMesh Dome() {
     const SharedMesh ball = MeshBuilder().Sphere({}, domeRadius, 40).Build();
@@ -51,18 +51,20 @@ SharedMesh Sun() {
     return Mesh::Make(std::move(vertices), std::move(indices));
 }
 
-/// Lit by its vertices' colours alone, so that it stays white on the side away from the sun.
+/// Round, so that nobody tries to land on it. Lit by its vertices' colours alone, so that it stays white on the side
+/// away from the sun.
 SharedMesh Cloud() {
-    const SharedMesh shape = MeshBuilder()
-                                 .BevelledBox({0, 0, 0}, {5, 0.9f, 2.4f}, 0.22f)
-                                 .BevelledBox({-0.5f, 0.6f, 0.1f}, {2.6f, 1.3f, 1.9f}, 0.26f)
-                                 .BevelledBox({1.2f, 0.4f, -0.4f}, {1.7f, 1, 2.1f}, 0.22f)
-                                 .BevelledBox({-2.4f, -0.15f, -0.5f}, {2, 0.55f, 1.9f}, 0.16f)
-                                 .Build();
+    MeshBuilder puffs;
+    for (const Vec4& puff : {Vec4(-0.3f, 0.3f, 0, 1.4f), Vec4(1.1f, 0.1f, -0.3f, 1.1f), Vec4(-1.7f, 0, -0.2f, 0.9f),
+                             Vec4(2.2f, -0.1f, 0.1f, 0.7f)})
+        puffs.Sphere(puff, puff.w, 12);
+    const SharedMesh shape = puffs.Build();
+
     std::vector<Vertex> vertices = shape->vertices;
     for (Vertex& vertex : vertices) {
-        const float shade = 0.28f - 0.45f * vertex.normal.y + 0.15f * std::abs(vertex.normal.x);
-        vertex.color = Color().Mixed(Color::Hex(0xBBD6F7), std::clamp(shade, 0.f, 1.f));
+        float& height = vertex.position.y;
+        vertex.color = Color().Mixed(Color::Hex(0xCFE3FA), std::clamp(0.4f - 0.7f * height, 0.f, 1.f));
+        if (height < 0) height *= 0.45f;
     }
     return Mesh::Make(std::move(vertices), shape->indices);
 }

@@ -138,7 +138,7 @@ public:
 
         const float swing = stride.Swing();
         Owner().SetLocalPosition(
-            {0.37f - 0.015f * swing, -0.25f + 0.022f * swing + 0.004f * stride.Breath() + lag, 0.72f + 0.05f * swing});
+            {0.5f - 0.015f * swing, -0.37f + 0.022f * swing + 0.004f * stride.Breath() + lag, 0.88f + 0.05f * swing});
         Owner().SetLocalRotation(Euler(-24 - 6 * swing, -10, 8));
     }
 
