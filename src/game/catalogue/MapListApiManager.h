@@ -7,10 +7,13 @@
 class AdminSO;
 class ApiConfigSO;
 
-/// The list types that hold a name, which goes in as one path segment.
 namespace ListType {
+inline constexpr const char* recents = "-";  ///< Not one of the service's: it has no pages.
+
+// The name goes in as one path segment.
 std::string Season(std::string_view season);
 std::string Search(std::string_view term);
+
 inline bool IsSeason(std::string_view type) { return type.starts_with("season/"); }
 }  // namespace ListType
 

@@ -8,3 +8,7 @@ Path Kestro::SO::UserMapsFolder() {
     std::filesystem::create_directories(folder, ignored);
     return folder;
 }
+
+Path Kestro::SO::ThumbnailPath(const std::string& mapFileName) {
+    return Platform::Get().folders.persistent / "screenshots" / (mapFileName + ".jpg");
+}

@@ -24,4 +24,7 @@ public:
 /// Where the player's own maps are kept. Made when it is missing.
 Path UserMapsFolder();
 
+/// Where the picture of one of those maps is kept, by the name of the map's file.
+Path ThumbnailPath(const std::string& mapFileName);
+
 }  // namespace Kestro::SO

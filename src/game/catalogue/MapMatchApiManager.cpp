@@ -1,0 +1,22 @@
+#include "game/catalogue/MapMatchApiManager.h"
+
+#include "engine/core/Log.h"
+#include "game/startup/ApiConfigSO.h"
+#include "game/startup/WebRequest.h"
+
+Routine MapMatchApiManager::GetMapMatchInfoRoutine(std::string mapname,
+                                                   std::function<void(const MapInfoResultData&)> cb) {
+    const std::string url = apiConfigSO->urlMapMatchApi + Url::EscapeSegment(mapname);
+    Log::Warning("match url: {}", url);
+    WebRecord<MapInfoResultData> request(url);
+    MapInfoResultData reply;
+    try {
+        reply = co_await request;
+    } catch (const RoutineFailure& failure) {
+        throw RoutineFailure(std::string("GetMapMatchInfoRoutine") + failure.what());
+    }
+    Log::Info("GetMapMatchInfo complete!");
+    result = reply.result;
+    Log::Info("{}", request.text);
+    cb(reply);
+}

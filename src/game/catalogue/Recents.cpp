@@ -1,0 +1,44 @@
+#include "game/catalogue/Recents.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/startup/ApiConfigSO.h"
+#include "game/startup/WebRequest.h"
+
+namespace {
+constexpr std::size_t mostRecents = 25;
+}
+
+void Recents::Start() {
+    i = this;
+    jsonPath = Platform::Get().folders.persistent / "userdata" / "recents.json";
+    std::filesystem::create_directories(jsonPath.parent_path());
+    if (!Files::Exists(jsonPath)) return;
+    std::string text = Files::Read(jsonPath);
+    rd = FromJson<RecentsData>(text);
+    json = std::move(text);  // Last, so that a damaged file is never sent to the catalogue.
+}
+
+void Recents::Add(const std::string& s) {
+    std::vector<std::string>& names = rd->list_recents;
+    std::erase(names, s);
+    names.insert(names.begin(), s);
+    names.resize(std::min(names.size(), mostRecents));
+    json = ToJson(*rd);
+    Guarded([this] { Files::Write(jsonPath, json); });
+}
+
+void Recents::Remove(const std::string& s) {
+    Log::Info("Recents.Remove : {}", s);
+    std::erase(rd->list_recents, s);
+}
+
+Routine Recents::GetRecentMapInfoRoutine(std::string recents_json, std::function<void(const MapListData&)> cb) {
+    if (recents_json.empty()) recents_json = ToJson(*rd);
+    WebRecord<MapListData> request(
+        Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json)));
+    Log::Info("recents_json: {}", recents_json);
+    resRecentsData = co_await request;
+    Log::Info("{}", request.text);
+    cb(resRecentsData);
+}
