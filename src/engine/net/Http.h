@@ -35,7 +35,7 @@ struct Request {
     std::string contentType, body;  ///< Of a plain post.
     Form parts;                     ///< Of a multipart post.
 
-    double connectTimeout = 10;  ///< Seconds of real time.
+    double connectTimeout = 10;  ///< Seconds of real time; 0 leaves it to the system.
     double stallTimeout = 30;    ///< Seconds of real time without a byte either way; 0 waits for ever.
     std::size_t largestReply = 64 << 20;
 };
