@@ -7,6 +7,7 @@
 #include "engine/data/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerListener.h"
+#include "engine/net/SocketIoClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Graphics.h"
 #include "engine/platform/Platform.h"
@@ -34,6 +35,7 @@ void Engine::Step(double seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
     TakeInput();
+    SocketIoClient::DeliverAll();
 
     world.RunStarts();
     while (Time::TakeFixedStep()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/net/SocketIoClient.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -68,8 +69,20 @@ void Harness::AdvanceUntil(const Condition& done, Duration limit) {
     const double deadline = Time::Now() + limit.count();
     while (!done()) {
         if (Time::Now() > deadline) throw std::runtime_error("What the test waits for did not happen");
-        if (Busy()) std::this_thread::sleep_for(Duration(frameTime));
+        if (Busy())
+            std::this_thread::sleep_for(Duration(frameTime));
+        else if (SocketIoClient::AnyOpen())
+            std::this_thread::sleep_for(Duration(frameTime / 8));
         Step();
+    }
+}
+
+void Harness::AwaitTraffic(const Condition& done, Clock clock) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The awaited traffic did not come");
+        std::this_thread::sleep_for(clock == Clock::Running ? Duration(frameTime) : 1ms);
+        engine.value().Step(clock == Clock::Running ? frameTime : 0);
     }
 }
 

@@ -44,9 +44,14 @@ public:
     void Advance(Duration time);
 
     /// Steps until `done`, for at most `limit` of game time. Workers and requests take real time, so the clock is held
-    /// back while any is under way.
+    /// back while any is under way, and slowed while a socket is open.
     void AdvanceUntil(const Condition& done, Duration limit = 30s);
     void AwaitScene(const std::string& scene);
+
+    /// Runs frames until `done`, for what hangs on a socket or on another process. Game time keeps to real time, or
+    /// stands still so that the test can say exactly when things happen.
+    enum class Clock { Running, Stopped };
+    void AwaitTraffic(const Condition& done, Clock clock = Clock::Running);
 
     // Input. Each runs a frame or two.
 
