@@ -21,7 +21,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-Path BuildPath(const Path& relative) { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / relative; }
+Path BuildPath(const Path& relative) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / relative;
+}
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::string> environment) {
     command.insert(command.begin(), environment.begin(), environment.end());

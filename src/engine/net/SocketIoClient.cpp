@@ -22,7 +22,8 @@ public:
     }
 
     void Send(const std::shared_ptr<Mailbox>& mailbox, std::string message) {
-        loop.Post([this, mailbox, message = std::move(message)]() mutable { links.at(mailbox).Send(std::move(message)); });
+        loop.Post(
+            [this, mailbox, message = std::move(message)]() mutable { links.at(mailbox).Send(std::move(message)); });
     }
 
     void Close(const std::shared_ptr<Mailbox>& mailbox) {

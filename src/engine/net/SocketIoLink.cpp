@@ -18,10 +18,11 @@ void SocketIoClient::Link::Close(std::function<void()> done) {
 
 void SocketIoClient::Link::Attempt() {
     timer = loop.After(timing.connectTimeout, [this] { session->End("timeout"); });
-    session.emplace(loop, server,
-                    EngineIoSession::Handlers{.opened = [this] { session->Send(SocketIo::Encode({SocketIo::Type::Connect})); },
-                                              .received = [this](const std::string& text) { OnMessage(text); },
-                                              .ended = [this](const std::string& reason) { OnEnded(reason); }});
+    session.emplace(
+        loop, server,
+        EngineIoSession::Handlers{.opened = [this] { session->Send(SocketIo::Encode({SocketIo::Type::Connect})); },
+                                  .received = [this](const std::string& text) { OnMessage(text); },
+                                  .ended = [this](const std::string& reason) { OnEnded(reason); }});
 }
 
 void SocketIoClient::Link::OnMessage(const std::string& text) {
