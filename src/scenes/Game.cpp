@@ -5,13 +5,19 @@
 #include "scenes/catalogue/Menu.h"
 #include "scenes/multiplayer/Multiplayer.h"
 #include "scenes/player/LevelBadges.h"
+#include "scenes/startup/Init.h"
+#include "scenes/startup/Languages.h"
+#include "scenes/startup/Login.h"
 #include "scenes/startup/PrivacyGate.h"
 
 void InstallGame(const std::string& servicesUrl) {
     ApiConfigSO::i.Ship([servicesUrl](ApiConfigSO& api) { api.urlOnlineCheck = servicesUrl + "/check"; });
     ShipLevelBadges();
     ShipMultiplayer();
+    ShipTranslations();
     SceneList::Add("preinit", BuildPrivacyGate);
+    SceneList::Add("InitScene", BuildInitScene);
+    SceneList::Add("LoginScene", BuildLoginScene);
     SceneList::Add("MenuScene", BuildMenuScene);
 
     SceneList::Load("preinit");

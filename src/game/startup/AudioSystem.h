@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/audio/AudioSource.h"
 #include "game/startup/PrefsSO.h"
-
-class AudioSource;
 
 struct Sound {
     std::string soundName;
-    std::string soundClip;  ///< Its path below the assets folder.
+    Clip soundClip;
     float soundVolume = 1;
     float soundPitch = 1;
     bool soundLoop = false;

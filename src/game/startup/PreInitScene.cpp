@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneList.h"
 #include "engine/data/Preferences.h"
+#include "engine/platform/UrlOpener.h"
 
 void PreInitScene::Start() { StartRoutine(Open()); }
 
@@ -16,6 +17,11 @@ Routine PreInitScene::Open() {
 }
 
 void PreInitScene::On_AcceptToggle(bool accepted) { okButton->interactable = accepted; }
+
+void PreInitScene::On_PrivacyPolicy() {
+    Log::Info("On_PrivacyPolicy");
+    OpenUrl(privacyUrl);
+}
 
 void PreInitScene::On_Ok() {
     Preferences::SetBool(prefkey, acceptToggle->IsOn());

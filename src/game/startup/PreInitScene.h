@@ -13,8 +13,10 @@ public:
     Ref<Object> LoadingText;
     std::string prefkey = "privacy2";
     std::string initScene = "InitScene";
+    std::string privacyUrl;
 
     void On_AcceptToggle(bool accepted);
+    void On_PrivacyPolicy();
     void On_Ok();
 
     void Start() override;

@@ -26,8 +26,6 @@ std::vector<int> ParseVersion(const std::string& text) {
 
 }  // namespace
 
-Path Util::CacheFolder() { return Platform::Get().folders.persistent / "cache"; }
-
 bool Util::CompareVersions(const std::string& appv, const std::string& mapv) {
     try {
         return ParseVersion(appv) >= ParseVersion(mapv);

@@ -1,25 +1,27 @@
 #include "scenes/startup/PrivacyGate.h"
 
 #include "game/startup/PreInitScene.h"
+#include "scenes/startup/BootScreen.h"
+#include "scenes/startup/Links.h"
 #include "scenes/theme/Builders.h"
 
 void BuildPrivacyGate() {
+    Object& canvas = BuildBootScreen();
     auto& gate = Object::Create("PreInitScene").Add<PreInitScene>();
-    Object& canvas = Canvas::Create("Canvas");
-    Ui::Backdrop(canvas);
-    Ui::Logo(canvas).Area().Place(Anchor::Center, {0, 230}, {640, 130});
+    gate.privacyUrl = Links::privacyPage;
+    gate.LoadingText = BuildBootWait(canvas, "LoadingText", "txtLoadingGame", "Loading...");
 
-    auto& loading = Ui::Label(canvas, "txtLoadingGame", "Loading...", Theme::hud);
-    gate.LoadingText = loading.Owner();
-
-    Object& panel = Ui::Card(canvas, "PrivacyPanel", 600);
-    Ui::Area(panel).position.y = -70;
+    Object& panel = BuildBootCard(canvas, "PrivacyPanel");
     gate.PrivacyPanel = panel;
     Ui::Label(panel, "txtPrivacyTitle", "Before you play", Theme::title);
     Ui::Paragraph(panel, "txtPrivacyBody",
                   "Stridefall shares your nick, runs and chat with other players, and records how the game is used.");
+    Ui::TextButton(panel, "txtReadPrivacy", "Read the privacy policy", Bind(gate, &PreInitScene::On_PrivacyPolicy),
+                   Theme::raised, "open_in_new");
     gate.acceptToggle =
         Ui::Checkbox(panel, "txtAccept", "I accept the privacy terms", Bind(gate, &PreInitScene::On_AcceptToggle));
+    gate.acceptToggle->shortcut = Key::Space;
+    Ui::KeyCap(gate.acceptToggle->Owner(), Key::Space);
     gate.okButton = Ui::Shortcut(Ui::PrimaryButton(panel, "txtOk", "OK", Bind(gate, &PreInitScene::On_Ok)), Key::Enter);
     gate.okButton->interactable = false;
 }

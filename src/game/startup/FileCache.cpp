@@ -1,0 +1,52 @@
+#include "engine/core/Log.h"
+#include "engine/core/Worker.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Platform.h"
+#include "game/startup/Util.h"
+
+namespace {
+
+/// The menu's sweep goes by the last-write time.
+void MarkAsUsed(const Path& file) {
+    std::error_code failure;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), failure);
+    if (failure) Files::Write(file, Files::Read(file));
+}
+
+/// Leaves `filePath` in place and fresh, or throws.
+Routine Fetch(std::string url, Path filePath) {
+    const bool fileExists = co_await Worker(Files::Exists, filePath);
+    if (!fileExists) {
+        Http::Response response = co_await Http::Send(Http::Get(url));
+        if (!response.Ok()) {
+            Log::Error("{}", url);
+            throw std::runtime_error(response.error);
+        }
+        co_await Worker(Files::Write, filePath, std::move(response.body));
+    }
+    co_await EndOfFrame();
+    co_await Worker(MarkAsUsed, filePath);
+}
+
+}  // namespace
+
+Path Util::CacheFolder() { return Platform::Get().folders.persistent / "cache"; }
+
+std::optional<std::string> Util::FileNameOf(const std::string& url) {
+    std::string name = Url::LastSegment(url);
+    return Files::IsPlainName(name) ? std::optional(std::move(name)) : std::nullopt;
+}
+
+Routine Util::GetFileRoutine(std::string url, std::function<void(const Path&)> cb) {
+    Path filePath;
+    try {
+        const std::optional<std::string> name = FileNameOf(url);
+        if (!name) throw std::runtime_error("This address does not end in a plain file name: " + url);
+        filePath = CacheFolder() / *name;
+        co_await Fetch(url, filePath);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        filePath.clear();
+    }
+    cb(filePath);
+}

@@ -1,0 +1,44 @@
+#include "scenes/startup/Login.h"
+
+#include "game/startup/LoginScene.h"
+#include "scenes/startup/BootScreen.h"
+#include "scenes/startup/ConnectionScreen.h"
+#include "scenes/theme/Builders.h"
+
+namespace {
+
+Object& BuildLoginPanel(Object& canvas, LoginScene& login) {
+    Object& panel = BuildBootCard(canvas, "PanelLogin");
+    Ui::Icon(panel, "account_circle", 72, Theme::accent);
+    Ui::Label(panel, "txtSignInTitle", "Please sign in", Theme::title);
+    login.txtPlayMarket = Ui::Paragraph(panel, "txtPlayMarket", "Sign in to Google Play Games to play.").Owner();
+    login.txtGameCenter = Ui::Paragraph(panel, "txtGameCenter", "Sign in to Game Center to play.").Owner();
+
+    Object& buttons = Ui::Row(panel, "Buttons");
+    Ui::TextButton(buttons, "txtLoginExit", "Exit", Bind(login, &LoginScene::On_Exit));
+    Ui::Shortcut(Ui::PrimaryButton(buttons, "txtLoginRetry", "Try again", Bind(login, &LoginScene::On_Login)), Key::Enter);
+    return panel;
+}
+
+Object& BuildErrorPanel(Object& canvas, LoginScene& login) {
+    Object& panel = BuildBootCard(canvas, "PanelInternetCheck");
+    Ui::Icon(panel, "cloud_off", 72, Theme::danger);
+    Ui::Label(panel, "txtOfflineTitle", "No connection", Theme::title);
+    Ui::Paragraph(panel, "txtOfflineBody", "The game's servers cannot be reached. The game keeps trying.");
+
+    Object& buttons = Ui::Row(panel, "Buttons");
+    Ui::TextButton(buttons, "txtLoginExit", "Exit", Bind(login, &LoginScene::On_Exit));
+    Ui::TextButton(buttons, "txtOfflineDetails", "Details", Ui::Show(BuildConnectionDetails()));
+    return panel;
+}
+
+}  // namespace
+
+void BuildLoginScene() {
+    Object& canvas = BuildBootScreen();
+    auto& login = Object::Create("LoginScene").Add<LoginScene>();
+    login.goLoggingInAnim = BuildBootWait(canvas, "LoggingInAnim", "txtSigningIn", "Signing in...");
+    login.goPanelLogin = BuildLoginPanel(canvas, login);
+    login.goInternetCheckAnim = BuildBootWait(canvas, "InternetCheckAnim", "txtFetchingConfig", "Connecting...");
+    login.goPanelInternetCheck = BuildErrorPanel(canvas, login);
+}
