@@ -4,7 +4,6 @@
 using PrivacyGate = GameTest;
 
 TEST_F(PrivacyGate, OkWorksOnlyWhileTheTermsAreAccepted) {
-    AllowError("InitScene");
     Launch();
     Screenshot("gate");
     EXPECT_ANY_THROW(Click("btnOk"));

@@ -9,6 +9,18 @@ class GameHarness : public Harness {
 public:
     ~GameHarness() override { Shutdown(); }
 
+    /// Launches as a player who has accepted the privacy terms, and waits for the menu's first frame.
+    void BootToMenu() {
+        Launch();
+        if (Visible("PrivacyPanel")) AcceptPrivacyTerms();
+        AwaitScene("MenuScene");
+    }
+
+    void AcceptPrivacyTerms() {
+        Click("tglAccept");
+        Click("btnOk");
+    }
+
     TestServices services;
 
 protected:

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
 #include "game/startup/PrefsSO.h"
 
 struct Sound {

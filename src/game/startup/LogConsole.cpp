@@ -33,7 +33,8 @@ void LogConsole::AddLine(const Log::Entry& entry) {
     Object& line = lineTemplate->Copy(&list->content->Owner());
     auto& text = line.Require<Text>();
     text.text = entry.text;
-    if (entry.level != Log::Level::Info) text.style.color = entry.level == Log::Level::Error ? errorColor : warningColor;
+    if (entry.level != Log::Level::Info)
+        text.style.color = entry.level == Log::Level::Error ? errorColor : warningColor;
     line.SetActive(true);
 
     lines.emplace_back(line);

@@ -42,7 +42,8 @@ void LoginScene::OnConfig(bool ok) {
     isConfigApplied = true;
 
     if (!IsStoreInstall()) return ForceLoadMenu();
-    After(loginUISO->login_timeout, loginUISO->and_mandatory_login ? &LoginScene::LoginFailed : &LoginScene::ForceLoadMenu);
+    After(loginUISO->login_timeout,
+          loginUISO->and_mandatory_login ? &LoginScene::LoginFailed : &LoginScene::ForceLoadMenu);
     TryLogin();
 }
 

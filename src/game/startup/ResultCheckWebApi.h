@@ -49,7 +49,7 @@ struct ResultCheckWebApi {
     int ads_max_prob = 0;  ///< Percent.
     GhostsCfg ghosts;
     float waitfirst = 0;  ///< Seconds of play before the first ad.
-    float wait = 0;  ///< Seconds of play between ads.
+    float wait = 0;       ///< Seconds of play between ads.
     std::optional<std::string> urlMapListApi;
     std::optional<std::string> urlMapListRecentsApi;
     std::optional<std::string> urlMapMatchApi;

@@ -38,7 +38,8 @@ Object& BuildDeletionScreen() {
     Ui::Paragraph(card, "txtDeleteBody",
                   "Your account, your level, your settings and the maps on this device will be deleted for good, and "
                   "the game will close. Type this number to confirm.");
-    screen.deleteNumsText = Ui::Label(card, "DeleteNumber", "", Theme::Tinted(Theme::Resized(Theme::title, 48), Theme::primary));
+    screen.deleteNumsText =
+        Ui::Label(card, "DeleteNumber", "", Theme::Tinted(Theme::Resized(Theme::title, 48), Theme::primary));
     screen.delNumInput = Ui::Field(card, "inpDeleteNumber", "Type the number");
     screen.delNumInput->characterLimit = 10;
     screen.delNumInput->onSubmit.Add(confirm);

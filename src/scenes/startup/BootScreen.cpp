@@ -10,7 +10,9 @@ Object& BuildBootScreen() {
     Ui::Backdrop(canvas);
     Ui::Logo(canvas).Area().Place(Anchor::Center, {0, 245}, {640, 130});
     BuildVersionLine(canvas);
-    BuildLanguageButton(canvas, translator).Area().Place(Anchor::TopRight, Vec2(Theme::margin), Vec2(Theme::controlHeight));
+    BuildLanguageButton(canvas, translator)
+        .Area()
+        .Place(Anchor::TopRight, Vec2(Theme::margin), Vec2(Theme::controlHeight));
     return canvas;
 }
 

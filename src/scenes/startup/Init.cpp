@@ -31,7 +31,8 @@ void BuildConsole(Object& root) {
         .Area()
         .Place(Anchor::TopRight, {10, 10}, {48, 48});
 
-    Button& toggle = Ui::IconButton(root, "btnConsole", "bug_report", Bind(console, &LogConsole::On_Toggle), Theme::glass);
+    Button& toggle =
+        Ui::IconButton(root, "btnConsole", "bug_report", Bind(console, &LogConsole::On_Toggle), Theme::glass);
     Ui::Shortcut(toggle, Key::Home).Area().Place(Anchor::Left, {8, 0}, {48, 48});
 }
 
@@ -39,5 +40,6 @@ void BuildConsole(Object& root) {
 
 void BuildInitScene() {
     BuildBootWait(BuildBootScreen(), "LoadingText", "txtLoadingGame", "Loading...");
-    Object::Create("InitScene").Add<InitScene>().goIngameConsole = Object::Template("IngameConsole", nullptr, BuildConsole);
+    Object::Create("InitScene").Add<InitScene>().goIngameConsole =
+        Object::Template("IngameConsole", nullptr, BuildConsole);
 }

@@ -16,7 +16,8 @@ Object& BuildLoginPanel(Object& canvas, LoginScene& login) {
 
     Object& buttons = Ui::Row(panel, "Buttons");
     Ui::TextButton(buttons, "txtLoginExit", "Exit", Bind(login, &LoginScene::On_Exit));
-    Ui::Shortcut(Ui::PrimaryButton(buttons, "txtLoginRetry", "Try again", Bind(login, &LoginScene::On_Login)), Key::Enter);
+    Ui::Shortcut(Ui::PrimaryButton(buttons, "txtLoginRetry", "Try again", Bind(login, &LoginScene::On_Login)),
+                 Key::Enter);
     return panel;
 }
 

@@ -31,7 +31,7 @@ TranslateSystem& BuildTranslateSystem() { return Object::Create("TranslateSystem
 AudioSystem& BuildAudioSystem() {
     auto& audio = Object::Create("AudioSystem").Add<AudioSystem>();
     for (const std::string name : {"win", "death", "portal"})
-        audio.listSounds.push_back({name, LOADCLIP("sounds/" + name + ".wav"), 0.8f});
+        audio.listSounds.push_back({name, AudioClip::Load("sounds/" + name + ".wav"), 0.8f});
     return audio;
 }
 
