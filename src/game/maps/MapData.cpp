@@ -26,4 +26,9 @@ double Rounded(double value, int places) {
     return std::nearbyint(value * scale) / scale + 0.0;  // Adding zero keeps "-0.0" out of the file.
 }
 
+double StoredAngle(float present, double loaded) {
+    const bool unchanged = loaded >= 0 && loaded < 360 && std::abs(std::remainder(present - loaded, 360)) < 0.002;
+    return unchanged ? loaded : present;
+}
+
 }  // namespace Kestro::BuildSystem::TypesJson

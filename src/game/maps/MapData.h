@@ -101,6 +101,10 @@ struct MapData {
 /// Rounds a value for storing. Halves go to the even neighbour.
 double Rounded(double value, int places);
 
+/// An angle does not come back from a rotation to the last digit. This gives `loaded` when that is all the difference
+/// there is, so that saving an unchanged map changes nothing.
+double StoredAngle(float present, double loaded);
+
 }  // namespace Kestro::BuildSystem::TypesJson
 
 using Kestro::BuildSystem::TypesJson::MapData;

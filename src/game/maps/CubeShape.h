@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Mesh.h"
+
+namespace Kestro::Common::CubeAtlas {
+
+enum class CubeType {
+    Normal,
+    Lava,
+    Leaf,
+    Glass,
+    Portal,
+    GameEnd,  ///< The finish.
+    CheckPoint,
+    Null,   ///< An empty cell.
+    Undef,  ///< A block without tiles.
+};
+
+enum class Cubeside { BOTTOM, TOP, LEFT, RIGHT, FRONT, BACK };
+
+/// The atlas is this many tiles wide and high. Tile 0 is at its top left, and they count row by row.
+inline constexpr int atlasTiles = 16;
+
+/// Top right, top left, bottom left, bottom right.
+using TileCorners = std::array<Vec2, 4>;
+
+/// The corners of a tile on a grid of `grid` by `grid`, each drawn in by `inset`.
+TileCorners getUVCoord(int idxTex, int grid = atlasTiles, float inset = 0);
+
+/// The direction in which a side faces.
+Vec3 NormalOf(Cubeside side);
+
+/// Faces of unit cubes on their way to becoming a mesh.
+struct CubeFaces {
+    void Add(Vec3 center, Cubeside side, const TileCorners& tile);
+
+    /// Absent when there are no faces.
+    SharedMesh TakeMesh();
+
+    std::vector<Vertex> vertices;
+};
+
+}  // namespace Kestro::Common::CubeAtlas
