@@ -3,6 +3,7 @@
 #include "engine/core/SceneList.h"
 #include "game/startup/ApiConfigSO.h"
 #include "scenes/catalogue/Menu.h"
+#include "scenes/maps/Catalogue.h"
 #include "scenes/multiplayer/Multiplayer.h"
 #include "scenes/player/LevelBadges.h"
 #include "scenes/startup/Init.h"
@@ -12,6 +13,7 @@
 
 void InstallGame(const std::string& servicesUrl) {
     ApiConfigSO::i.Ship([servicesUrl](ApiConfigSO& api) { api.urlOnlineCheck = servicesUrl + "/check"; });
+    ShipMaps();
     ShipLevelBadges();
     ShipMultiplayer();
     ShipTranslations();

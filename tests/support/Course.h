@@ -38,9 +38,9 @@ public:
     }
 
     /// A gap of six rows with a platform that crosses it.
-    Course& Ferry() { return Prop(Props::PlatformHorizontal, {0, y, z}).Gap(6); }
+    Course& Ferry() { return Prop(PropId::PlatformHorizontal, {0, y, z}).Gap(6); }
     /// A gap of two rows with a platform that rises four blocks, where the course goes on.
-    Course& Lift() { return Prop(Props::PlatformVertical, {0, y, z}).Gap(2).Up(4); }
+    Course& Lift() { return Prop(PropId::PlatformVertical, {0, y, z}).Gap(2).Up(4); }
 
     // Anywhere
 

@@ -4,7 +4,8 @@ namespace Kestro::Common::CubeAtlas {
 namespace {
 
 constexpr float h = 0.5f;
-const Vec3 corners[]{{-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}};
+const Vec3 corners[]{{-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h},
+                     {-h, h, h},  {h, h, h},  {h, h, -h},  {-h, h, -h}};
 
 struct Face {
     std::array<int, 4> corners;

@@ -191,7 +191,8 @@ void MapLoadSave::FixBrackets() {
 
 void MapLoadSave::WriteBlocks() {
     std::unordered_map<std::string_view, int> indexByName;
-    for (int index = 0; const TypesConfig::MapItem& item : mapItems->Blocks) indexByName.emplace(item.prefab->name, index++);
+    for (int index = 0; const TypesConfig::MapItem& item : mapItems->Blocks)
+        indexByName.emplace(item.prefab->name, index++);
 
     for (const Object* object : FindAllWithTag(buildableTag)) {
         if (object->layer == "baslangic" || object->Get<Props::Prop>()) continue;
@@ -225,7 +226,8 @@ void MapLoadSave::WriteSpawnAndCamera() {
     const Object& camera = Camera::Main()->Owner();
     const Vec3 at = camera.Position(), angles = EulerAngles(camera.Rotation());
     const CamData& was = loaded.cam;
-    data.cam = {at.x, at.y, at.z, StoredAngle(angles.x, was.rx), StoredAngle(angles.y, was.ry), StoredAngle(angles.z, was.rz)};
+    data.cam = {
+        at.x, at.y, at.z, StoredAngle(angles.x, was.rx), StoredAngle(angles.y, was.ry), StoredAngle(angles.z, was.rz)};
 }
 
 }  // namespace Kestro::BuildSystem

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ModelPreview.h"
 #include "game/maps/CreateQuads.h"
 #include "game/maps/FinishProp.h"
 #include "game/player/BaslangicKutu.h"
@@ -76,7 +75,8 @@ SharedMaterial Haze() {
 SharedMesh ShaftMesh() {
     MeshBuilder walls;
     for (float yaw : {0, 90, 180, 270})
-        walls.Frame({}, Yaw(yaw)).Face({-0.47f, 0, -0.47f}, {-0.47f, 1, -0.47f}, {0.47f, 1, -0.47f}, {0.47f, 0, -0.47f});
+        walls.Frame({}, Yaw(yaw))
+            .Face({-0.47f, 0, -0.47f}, {-0.47f, 1, -0.47f}, {0.47f, 1, -0.47f}, {0.47f, 0, -0.47f});
     const SharedMesh plain = walls.Build();
     std::vector<Vertex> vertices = plain->vertices;
     for (Vertex& vertex : vertices) vertex.color = Color().WithAlpha(0.6f * (1 - vertex.position.y));
@@ -89,6 +89,35 @@ Object& AddShaft(Object& parent, const SharedMesh& shaft, Color color, float bas
     beacon.SetLocalScale({1, height, 1});
     beacon.Add<MeshRenderer>(shaft, Haze(), color);
     return beacon;
+}
+
+/// The block seen from above one of its corners, for the editor's palette.
+Picture DrawCube(const BlockKind& kind) {
+    struct Face {
+        Vec2 topLeft, across, down;  ///< In the picture, which runs from 0 to 1.
+        int tile;
+        float light;
+    };
+    const Face faces[]{{{0.5f, 0}, {0.44f, 0.24f}, {-0.44f, 0.24f}, kind.top, 1},
+                       {{0.06f, 0.24f}, {0.44f, 0.24f}, {0, 0.52f}, kind.side, 0.88f},
+                       {{0.5f, 0.48f}, {0.44f, -0.24f}, {0, 0.52f}, kind.side, 0.72f}};
+
+    constexpr int side = 128;
+    const Picture& atlas = BlockMaterial()->texture->Pixels();
+    const int tileSide = atlas.size.x / atlasTiles;
+    Picture picture{Size(side)};
+    for (const Face& face : faces) {
+        const glm::mat2 toTile = glm::inverse(glm::mat2(face.across, face.down));
+        for (int pixel = 0; pixel < side * side; ++pixel) {
+            const Vec2 at = toTile * ((Vec2(pixel % side, pixel / side) + 0.5f) / float{side} - face.topLeft);
+            if (!Rect{{0, 0}, {1, 1}}.Contains(at)) continue;
+            const Size texel =
+                Size(face.tile % atlasTiles, face.tile / atlasTiles) * tileSide + Size(at * float(tileSide));
+            const VertexColor color = atlas.At(texel.x, texel.y).Darker(1 - face.light);
+            std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, &picture.rgba[pixel * 4]);
+        }
+    }
+    return picture;
 }
 
 void BuildBlock(Object& block, const BlockKind& kind, const SharedMesh& shaft) {
@@ -130,10 +159,7 @@ std::vector<TypesConfig::MapItem> BuildBlockTemplates(Object& shelf) {
     for (const BlockKind& kind : kinds) {
         Object& prefab =
             Object::Template(kind.name, &shelf, [&kind, shaft](Object& block) { BuildBlock(block, kind, shaft); });
-        const auto& quads = prefab.Require<CreateQuads>();
-        const Sprite picture = Texture::Lazy(kind.name, [mesh = quads.CubeMesh(), material = quads.cubeMaterial] {
-            return RenderPreview(*mesh, *material, {128, 128});
-        });
+        const Sprite picture = Texture::Lazy(kind.name, [&kind] { return DrawCube(kind); });
         items.push_back({picture, prefab, std::to_string(items.size())});
     }
     return items;

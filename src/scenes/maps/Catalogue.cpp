@@ -18,11 +18,11 @@ constexpr std::uint32_t palette[Paint::count]{
 
 void FillColors(MapItemColorsSO& asset) {
     for (int id = 0; id < Paint::count; ++id) asset.colors.push_back({id, Color::Hex(palette[id])});
-    asset.defaultColors = {
-        {"paint", Paint::Blue},  {"trim", Paint::White},    {"wood", Paint::Wood},     {"stone", Paint::Silver},
-        {"sign", Paint::Yellow}, {"board", Paint::Navy},    {"cloth", Paint::Red},     {"warning", Paint::Orange},
-        {"leaf", Paint::Green},  {"needle", Paint::Forest}, {"petal", Paint::Magenta}, {"metal", Paint::Charcoal},
-        {"light", Paint::Lemon}, {"gem", Paint::Purple},    {"deck", Paint::Teal}};
+    asset.defaultColors = {{"paint", Paint::Blue},    {"trim", Paint::White},     {"wood", Paint::Wood},
+                           {"stone", Paint::Silver},  {"sign", Paint::Yellow},    {"board", Paint::Navy},
+                           {"cloth", Paint::Red},     {"warning", Paint::Orange}, {"leaf", Paint::Green},
+                           {"needle", Paint::Forest}, {"petal", Paint::Magenta},  {"metal", Paint::Charcoal},
+                           {"light", Paint::Lemon},   {"gem", Paint::Purple},     {"deck", Paint::Teal}};
 }
 
 void FillItems(MapItemsConfigSO& asset) {

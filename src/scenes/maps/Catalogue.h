@@ -22,7 +22,7 @@ enum Index : int {
 
 /// A prop fills the cell above the floor it stands on. One with an `ry` of 180 faces a runner who heads along +z:
 /// ramps rise, floor arrows point and platforms leave that way, and walls and fences close the cell's far side.
-namespace Props {
+namespace PropId {
 inline constexpr const char* WallPanel = "WallPanel";
 inline constexpr const char* WallLow = "WallLow";
 inline constexpr const char* WallWindow = "WallWindow";
@@ -59,7 +59,7 @@ inline constexpr const char* Crystal = "Crystal";
 // A platform takes the place of a floor block. Its deck is two blocks square: its own cell and the next.
 inline constexpr const char* PlatformHorizontal = "PlatformHorizontal";  ///< Goes four blocks on: spans a gap of six.
 inline constexpr const char* PlatformVertical = "PlatformVertical";      ///< Goes four blocks up.
-}  // namespace Props
+}  // namespace PropId
 
 /// The palette's ids.
 namespace Paint {

@@ -30,7 +30,7 @@ PropModel Window() {
     for (float side : {-1, 1})
         frame.Box({side * 0.42f, 0, back}, {0.16f, 0.68f, 0.14f}).Box({0, side * 0.42f, back}, {1, 0.16f, 0.14f});
     auto bars = Shape().Box({0, 0, back}, {0.05f, 0.68f, 0.06f}).Box({0, 0, back}, {0.68f, 0.05f, 0.05f});
-    return {Props::WallWindow, {{"paint", frame.Build()}, {"trim", bars.Build()}}, AtTheBack(1)};
+    return {PropId::WallWindow, {{"paint", frame.Build()}, {"trim", bars.Build()}}, AtTheBack(1)};
 }
 
 PropModel Fence() {
@@ -38,7 +38,7 @@ PropModel Fence() {
     for (float x : {-0.3f, 0.3f}) wood.BevelledBox({x, -0.08f, back}, {0.14f, 0.84f, 0.14f}, 0.025f);
     wood.Tint(shade);
     for (float y : {-0.2f, 0.14f}) wood.Box({0, y, back}, {1, 0.13f, 0.06f});
-    return {Props::Fence, {{"wood", wood.Build()}}, AtTheBack(0.84f)};
+    return {PropId::Fence, {{"wood", wood.Build()}}, AtTheBack(0.84f)};
 }
 
 PropModel PicketFence() {
@@ -48,14 +48,14 @@ PropModel PicketFence() {
         pickets.Frame({x, 0.18f, back + 0.03f}, Euler(0, 0, 45)).Box({}, {0.113f, 0.113f, 0.048f});
     }
     for (float y : {-0.32f, 0.02f}) rails.Box({0, y, back - 0.02f}, {1, 0.09f, 0.05f});
-    return {Props::FencePicket, {{"trim", pickets.Build()}, {"wood", rails.Build()}}, AtTheBack(0.76f)};
+    return {PropId::FencePicket, {{"trim", pickets.Build()}, {"wood", rails.Build()}}, AtTheBack(0.76f)};
 }
 
 PropModel Pillar() {
     auto shaft = Shape().Cylinder({0, ground, 0}, 0.24f, 0.99f, 10);
     MeshBuilder ends;
     for (float y : {-0.44f, 0.44f}) ends.BevelledBox({0, y, 0}, {0.62f, 0.12f, 0.62f}, 0.02f);
-    return {Props::Pillar, {{"stone", shaft.Build()}, {"trim", ends.Build()}}, Standing(0.62f, 1)};
+    return {PropId::Pillar, {{"stone", shaft.Build()}, {"trim", ends.Build()}}, Standing(0.62f, 1)};
 }
 
 // Ramps and floors
@@ -83,9 +83,7 @@ PropModel Stairs() {
         risers.Box({0, ground + (height - 0.05f) / 2, z}, {1, height - 0.05f, 0.25f});
         treads.Box({0, ground + height - 0.025f, z}, {1, 0.05f, 0.25f});
     }
-    return {.id = Props::Stairs,
-            .parts = {{"stone", risers.Build()}, {"wood", treads.Build()}},
-            .slope = Slope(0, 1)};
+    return {.id = PropId::Stairs, .parts = {{"stone", risers.Build()}, {"wood", treads.Build()}}, .slope = Slope(0, 1)};
 }
 
 PropModel Plank(const char* id, const char* colorName, PropModel::Box box) {
@@ -105,7 +103,7 @@ MeshBuilder Arrow(Vec3 at, Quat turn, float size, float thickness) {
 }
 
 PropModel FloorArrow() {
-    return {Props::ArrowFloor,
+    return {PropId::ArrowFloor,
             {{"sign", Arrow({0, -0.485f, 0}, Euler(-90, 0, 0), 1, 0.03f).Build(), true}},
             Standing(0.9f, 0.04f),
             Body::Intangible};
@@ -114,22 +112,23 @@ PropModel FloorArrow() {
 PropModel Signboard(const char* id, float roll) {
     auto board = Shape().BevelledBox({0, 0.12f, back}, {0.74f, 0.74f, 0.08f}, 0.02f);
     board.Box({0, -0.37f, back}, {0.09f, 0.26f, 0.06f});
-    return {id,
-            {{"sign", Arrow({0, 0.12f, back}, Euler(0, 0, roll), 0.68f, 0.11f).Build(), true}, {"board", board.Build()}},
-            {{0, 0, back}, {0.74f, 1, 0.12f}}};
+    return {
+        id,
+        {{"sign", Arrow({0, 0.12f, back}, Euler(0, 0, roll), 0.68f, 0.11f).Build(), true}, {"board", board.Build()}},
+        {{0, 0, back}, {0.74f, 1, 0.12f}}};
 }
 
 PropModel Flag() {
     auto cloth = Shape().Frame({0.42f, 1.25f, 0}, Yaw(-90)).Wedge({}, {0.03f, 0.5f, 0.8f});
     auto pole = Shape().Cylinder({0, ground, 0}, 0.035f, 2.05f, 6).Sphere({0, 1.58f, 0}, 0.07f, 8);
     pole.Taper({0, ground, 0}, 0.18f, 0.08f, 0.12f, 8);
-    return {Props::Flag, {{"cloth", cloth.Build()}, {"trim", pole.Build()}}, Standing(0.16f, 2.1f), Body::Ornament};
+    return {PropId::Flag, {{"cloth", cloth.Build()}, {"trim", pole.Build()}}, Standing(0.16f, 2.1f), Body::Ornament};
 }
 
 PropModel Cone() {
     auto cone = Shape().Box({0, -0.47f, 0}, {0.5f, 0.06f, 0.5f}).Taper({0, ground, 0}, 0.2f, 0.04f, 0.7f, 10);
     auto band = Shape().Taper({0, -0.2f, 0}, 0.138f, 0.104f, 0.15f, 10);
-    return {Props::Cone, {{"warning", cone.Build()}, {"trim", band.Build()}}, Standing(0.36f, 0.7f), Body::Ornament};
+    return {PropId::Cone, {{"warning", cone.Build()}, {"trim", band.Build()}}, Standing(0.36f, 0.7f), Body::Ornament};
 }
 
 // Plants
@@ -138,22 +137,24 @@ PropModel Tree() {
     auto crown = Shape().Sphere({0, 2.25f, 0}, 0.9f, 10).Tint(shade.Lighter(0.4f));
     crown.Sphere({0.6f, 1.85f, 0.2f}, 0.58f, 8).Sphere({-0.55f, 1.9f, -0.25f}, 0.62f, 8);
     auto trunk = Shape().Taper({0, ground, 0}, 0.22f, 0.13f, 2.2f, 7);
-    return {Props::Tree, {{"leaf", crown.Build()}, {"wood", trunk.Build()}}, Standing(0.4f, 2.2f), Body::Ornament};
+    return {PropId::Tree, {{"leaf", crown.Build()}, {"wood", trunk.Build()}}, Standing(0.4f, 2.2f), Body::Ornament};
 }
 
 PropModel Pine() {
     auto boughs = Shape().Tint(shade).Cone({0, 0.3f, 0}, 0.85f, 1.3f, 8);
     boughs.Tint(shade.Lighter(0.5f)).Cone({0, 1, 0}, 0.66f, 1.15f, 8).Tint({}).Cone({0, 1.7f, 0}, 0.46f, 1, 8);
     auto trunk = Shape().Cylinder({0, ground, 0}, 0.15f, 0.9f, 6);
-    return {Props::Pine, {{"needle", boughs.Build()}, {"wood", trunk.Build()}}, Standing(0.4f, 2.4f), Body::Ornament};
+    return {PropId::Pine, {{"needle", boughs.Build()}, {"wood", trunk.Build()}}, Standing(0.4f, 2.4f), Body::Ornament};
 }
 
 PropModel Bush() {
     auto leaves = Shape().Sphere({0, -0.22f, 0}, 0.34f, 8).Tint(shade.Lighter(0.3f));
     leaves.Sphere({0.25f, -0.33f, 0.08f}, 0.23f, 8).Sphere({-0.25f, -0.32f, 0.04f}, 0.24f, 8);
     MeshBuilder berries;
-    for (int k = 0; k < 6; ++k) berries.Frame({0, -0.22f, 0}, Euler(k % 2 ? -55 : -22, 60 * k, 0)).Sphere({0, 0, 0.32f}, 0.05f, 5);
-    return {Props::Bush, {{"leaf", leaves.Build()}, {"petal", berries.Build()}}, Standing(0.64f, 0.36f), Body::Ornament};
+    for (int k = 0; k < 6; ++k)
+        berries.Frame({0, -0.22f, 0}, Euler(k % 2 ? -55 : -22, 60 * k, 0)).Sphere({0, 0, 0.32f}, 0.05f, 5);
+    return {
+        PropId::Bush, {{"leaf", leaves.Build()}, {"petal", berries.Build()}}, Standing(0.64f, 0.36f), Body::Ornament};
 }
 
 PropModel Flowers() {
@@ -165,7 +166,7 @@ PropModel Flowers() {
         for (int k = 0; k < 5; ++k)
             petals.Frame(head, Euler(20, 0, 0) * Yaw(72 * k), {1, 0.4f, 1.2f}).Sphere({0, 0, 0.075f}, 0.06f, 5);
     }
-    return {Props::Flowers,
+    return {PropId::Flowers,
             {{"petal", petals.Build()}, {"leaf", stems.Build()}, {"sign", hearts.Build()}},
             Standing(0.7f, 0.36f),
             Body::Intangible};
@@ -175,8 +176,9 @@ PropModel Mushroom() {
     auto cap = Shape().Frame({0, 0.02f, 0}, {}, {1, 0.55f, 1}).Sphere({}, 0.42f, 12);
     auto stem = Shape().Taper({0, ground, 0}, 0.17f, 0.12f, 0.45f, 8);
     for (int k = 0; k < 7; ++k)
-        stem.Frame({0, 0.02f, 0}, Yaw(51.4f * k), {1, 0.55f, 1}).Sphere(k % 2 ? Vec3(0, 0.33f, 0.17f) : Vec3(0, 0.2f, 0.31f), 0.075f, 6);
-    return {Props::Mushroom, {{"cloth", cap.Build()}, {"trim", stem.Build()}}, Standing(0.66f, 0.75f), Body::Ornament};
+        stem.Frame({0, 0.02f, 0}, Yaw(51.4f * k), {1, 0.55f, 1})
+            .Sphere(k % 2 ? Vec3(0, 0.33f, 0.17f) : Vec3(0, 0.2f, 0.31f), 0.075f, 6);
+    return {PropId::Mushroom, {{"cloth", cap.Build()}, {"trim", stem.Build()}}, Standing(0.66f, 0.75f), Body::Ornament};
 }
 
 PropModel Cactus() {
@@ -186,7 +188,7 @@ PropModel Cactus() {
         body.Frame(elbow, Euler(0, 0, elbow.x > 0 ? 90 : -90)).Cylinder({}, 0.1f, 0.3f, 8);
     }
     auto bloom = Shape().Taper({0, 0.89f, 0}, 0.03f, 0.1f, 0.1f, 6);
-    return {Props::Cactus, {{"leaf", body.Build()}, {"petal", bloom.Build()}}, Standing(0.4f, 1.4f), Body::Ornament};
+    return {PropId::Cactus, {{"leaf", body.Build()}, {"petal", bloom.Build()}}, Standing(0.4f, 1.4f), Body::Ornament};
 }
 
 // Lights
@@ -195,21 +197,30 @@ PropModel Lamp() {
     auto post = Shape().Taper({0, ground, 0}, 0.17f, 0.08f, 0.3f, 8).Cylinder({0, ground, 0}, 0.05f, 2.05f, 6);
     post.Taper({0, 1.45f, 0}, 0.05f, 0.13f, 0.1f, 6).Cone({0, 1.9f, 0}, 0.27f, 0.2f, 6);
     auto bulb = Shape().Taper({0, 1.55f, 0}, 0.12f, 0.2f, 0.35f, 6);
-    return {Props::Lamp, {{"light", bulb.Build(), true}, {"metal", post.Build()}}, Standing(0.22f, 2.6f), Body::Ornament};
+    return {
+        PropId::Lamp, {{"light", bulb.Build(), true}, {"metal", post.Build()}}, Standing(0.22f, 2.6f), Body::Ornament};
 }
 
 PropModel Lantern() {
-    auto cage = Shape().Box({0, -0.47f, 0}, {0.36f, 0.06f, 0.36f}).Frame({}, Yaw(45)).Cone({0, -0.1f, 0}, 0.29f, 0.17f, 4);
+    auto cage =
+        Shape().Box({0, -0.47f, 0}, {0.36f, 0.06f, 0.36f}).Frame({}, Yaw(45)).Cone({0, -0.1f, 0}, 0.29f, 0.17f, 4);
     for (float yaw : {0, 90, 180, 270}) cage.Frame({}, Yaw(yaw)).Box({0.14f, -0.27f, 0.14f}, {0.04f, 0.36f, 0.04f});
     cage.Frame({0, 0.11f, 0}, Euler(90, 0, 0)).Ring({}, 0.06f, 0.015f, 8);
     auto glass = Shape().Box({0, -0.27f, 0}, {0.27f, 0.35f, 0.27f});
-    return {Props::Lantern, {{"light", glass.Build(), true}, {"metal", cage.Build()}}, Standing(0.36f, 0.56f), Body::Ornament};
+    return {PropId::Lantern,
+            {{"light", glass.Build(), true}, {"metal", cage.Build()}},
+            Standing(0.36f, 0.56f),
+            Body::Ornament};
 }
 
 PropModel Torch() {
     auto flame = Shape().Sphere({0, 0.56f, 0}, 0.12f, 8).Cone({0, 0.61f, 0}, 0.108f, 0.28f, 8);
-    auto stake = Shape().Cylinder({0, ground, 0}, 0.045f, 0.9f, 6).Tint(shade).Taper({0, 0.32f, 0}, 0.05f, 0.15f, 0.18f, 8);
-    return {Props::Torch, {{"warning", flame.Build(), true}, {"wood", stake.Build()}}, Standing(0.2f, 1.3f), Body::Ornament};
+    auto stake =
+        Shape().Cylinder({0, ground, 0}, 0.045f, 0.9f, 6).Tint(shade).Taper({0, 0.32f, 0}, 0.05f, 0.15f, 0.18f, 8);
+    return {PropId::Torch,
+            {{"warning", flame.Build(), true}, {"wood", stake.Build()}},
+            Standing(0.2f, 1.3f),
+            Body::Ornament};
 }
 
 PropModel Crystal() {
@@ -221,7 +232,10 @@ PropModel Crystal() {
     shard({}, 1, shade);
     for (int k = 0; k < 3; ++k) shard(Euler(32, 50 + 120 * k, 0), 0.55f + 0.08f * k, shade.Darker(0.12f * (k + 1)));
     auto rock = Shape().Taper({0, ground, 0}, 0.34f, 0.22f, 0.12f, 6);
-    return {Props::Crystal, {{"gem", shards.Build(), true}, {"stone", rock.Build()}}, Standing(0.5f, 0.9f), Body::Ornament};
+    return {PropId::Crystal,
+            {{"gem", shards.Build(), true}, {"stone", rock.Build()}},
+            Standing(0.5f, 0.9f),
+            Body::Ornament};
 }
 
 // Platforms
@@ -235,7 +249,8 @@ PropModel Platform(const char* id, Vec3 travel) {
     MeshBuilder marks;
     if (travel.y == 0)
         for (float side : {-1, 1})
-            marks.Frame({0, 0.505f, -0.5f}, Yaw(90 + 90 * side)).Triangle({-0.5f, 0, 0.15f}, {0, 0, 0.75f}, {0.5f, 0, 0.15f});
+            marks.Frame({0, 0.505f, -0.5f}, Yaw(90 + 90 * side))
+                .Triangle({-0.5f, 0, 0.15f}, {0, 0, 0.75f}, {0.5f, 0, 0.15f});
     else
         marks.Frame({0, 0.5f, -0.5f}, {}, {1, 0.15f, 1}).Ring({}, 0.65f, 0.08f).Ring({}, 0.3f, 0.08f);
     return {.id = id, .parts = {{"deck", body.Build()}, {"sign", marks.Build(), true}}, .box = deck, .travel = travel};
@@ -245,12 +260,13 @@ PropModel Platform(const char* id, Vec3 travel) {
 
 std::vector<std::vector<PropModel>> PropModels() {
     return {
-        {Platform(Props::PlatformHorizontal, {0, 0, -4}), Platform(Props::PlatformVertical, {0, 4, 0})},
-        {Ramp(Props::Ramp, 0, 1), Ramp(Props::RampLow, 0, 0.5f), Ramp(Props::RampHigh, 0.5f, 1), Stairs(),
-         Plank(Props::Slab, "paint", Standing(1, 0.5f)), Plank(Props::Beam, "wood", {{0, 0.38f, 0}, {0.36f, 0.24f, 1}})},
-        {Wall(Props::WallPanel, 1), Wall(Props::WallLow, 0.5f), Window(), Fence(), PicketFence(), Pillar()},
-        {FloorArrow(), Signboard(Props::ArrowUp, 0), Signboard(Props::ArrowLeft, -90), Signboard(Props::ArrowRight, 90),
-         Flag(), Cone()},
+        {Platform(PropId::PlatformHorizontal, {0, 0, -4}), Platform(PropId::PlatformVertical, {0, 4, 0})},
+        {Ramp(PropId::Ramp, 0, 1), Ramp(PropId::RampLow, 0, 0.5f), Ramp(PropId::RampHigh, 0.5f, 1), Stairs(),
+         Plank(PropId::Slab, "paint", Standing(1, 0.5f)),
+         Plank(PropId::Beam, "wood", {{0, 0.38f, 0}, {0.36f, 0.24f, 1}})},
+        {Wall(PropId::WallPanel, 1), Wall(PropId::WallLow, 0.5f), Window(), Fence(), PicketFence(), Pillar()},
+        {FloorArrow(), Signboard(PropId::ArrowUp, 0), Signboard(PropId::ArrowLeft, -90),
+         Signboard(PropId::ArrowRight, 90), Flag(), Cone()},
         {Tree(), Pine(), Bush(), Flowers(), Mushroom(), Cactus()},
         {Lamp(), Lantern(), Torch(), Crystal()},
     };
