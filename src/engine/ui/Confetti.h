@@ -1,26 +1,25 @@
 #pragma once
 
-#include "engine/render/Particles.h"
+#include <vector>
+
+#include "engine/core/Color.h"
 #include "engine/ui/Widget.h"
 
-/// Shows particles on a canvas, flying from the middle of its widget each time that is shown.
+/// A fountain of coloured scraps from the middle of a widget, each time it is shown.
 class Confetti : public Graphic {
 public:
-    /// In canvas units.
-    Particles particles{.count = 70,
-                        .lifetime = 2.2f,
-                        .looping = false,
-                        .size = 18,
-                        .velocity = {0, 170, 0},
-                        .scatter = 380,
-                        .gravity = 300};
-
-    /// Starts them over.
-    void Play();
+    Color startColor;  ///< The scraps are shades of it.
+    int count = 90;
+    float seconds = 2.5f;  ///< Over which they are thrown.
 
     void OnEnable() override;
     void Draw(Painter& painter, Rect bounds) override;
 
 private:
-    double startTime = 0;
+    struct Scrap {
+        double thrownAt;
+        Vec2 velocity;
+        float spin, whiteness;
+    };
+    std::vector<Scrap> scraps;
 };
