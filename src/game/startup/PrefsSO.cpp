@@ -29,6 +29,10 @@ void PrefsSO::OnEnable() {
 
 void PrefsSO::SetSensitivity(float value) { Preferences::SetFloat(sensitivityKey, _sensitivity = value); }
 
+void PrefsSO::EnsureSensitivity() {
+    if (_sensitivity < lowestSensitivity) SetSensitivity(1);
+}
+
 void PrefsSO::SetSelectedFlag(std::string name) { Preferences::SetString(flagKey, _selectedFlag = std::move(name)); }
 
 void PrefsSO::SetServerNick(std::string_view nick) {

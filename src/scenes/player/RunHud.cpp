@@ -1,0 +1,72 @@
+#include "scenes/player/RunHud.h"
+
+#include "scenes/player/TouchButtons.h"
+#include "scenes/theme/Builders.h"
+
+using Kestro::Game::ScoreBoardCanvas;
+using Kestro::Game::TimeManager;
+
+namespace {
+
+constexpr float top = 18;
+
+TimeManager& BuildClock(Object& canvas) {
+    Object& panel = Ui::Panel(canvas, "Clock", Theme::glass, 18).Area().Place(Anchor::Top, {0, top}, {240, 60}).Owner();
+    auto& clock = panel.Add<TimeManager>();
+    clock.UITextTime = Ui::Label(panel, "ClockTime", "00:00.000", Theme::Resized(Theme::title, 36));
+    clock.UITextTime->Area().Fill({10, 0});
+    return clock;
+}
+
+Object& BuildCheckpointBanner(Object& banners) {
+    Object& banner = Ui::Panel(banners, "CheckpointBanner", Theme::good, 22).Area().Sized(0, 44).Fit(true, false).Owner();
+    banner.Add<Stack>(Direction::Right, 8, Insets(16, 0, 22, 0));
+    Ui::Icon(banner, "flag", 26);
+    Ui::Label(banner, "txtCheckpointSaved", "Checkpoint saved", Theme::button);
+    banner.SetActive(false);
+    return banner;
+}
+
+Object& BuildKeyHints(Object& canvas) {
+    Object& hints = Ui::Panel(canvas, "KeyHints", Theme::ink.WithAlpha(0.45f), 12).Owner();
+    Ui::Area(hints).Place(Anchor::Bottom, {0, 14}, {0, 34}).Fit(true, false);
+    hints.Add<Stack>(Direction::Right, 16, Insets(12, 0));
+
+    const auto hint = [&](std::initializer_list<Key> keys, const char* name, const char* text) {
+        Object& row = Ui::Area(Ui::Row(hints, "Hint", 4)).Fit(true, true).Owner();
+        for (const Key key : keys) Ui::KeyCap(row, key);
+        Ui::Label(row, name, text, {.size = 15, .weight = 700});
+    };
+    hint({Key::W, Key::A, Key::S, Key::D}, "txtHintMove", "Move");
+    hint({Key::Space}, "txtHintJump", "Jump");
+    hint({Key::LeftShift}, "txtHintRun", "Run");
+    return hints;
+}
+
+}  // namespace
+
+RunHud BuildRunHud(ScoreBoardCanvas& window, GameUIHelpers& helpers, Kestro::Common::InputSystem::InputManager& input) {
+    Object& canvas = Canvas::Create("CanvasHud", Theme::Order::hud);
+    Image& aim = Ui::Panel(canvas, "Aim", Theme::white.WithAlpha(0.85f), 4);
+    aim.Area().Sized(7, 7);
+    aim.borderWidth = 1;
+    aim.borderColor = Theme::glass;
+
+    TimeManager& clock = BuildClock(canvas);
+    Object& banners = Ui::Column(canvas, "Banners", 8);
+    Ui::Area(banners).Place(Anchor::Top, {0, top + 72}, {620, 0});
+
+    Object& corner = Ui::Column(canvas, "Corner", 10);
+    Ui::Area(corner).Place(Anchor::TopRight, {Theme::margin, top + 4}, {420, 0});
+    corner.Require<Stack>().across = Align::End;
+    Object& buttons = Ui::Area(Ui::Row(corner, "HudButtons", 12)).Fit(true, true).Owner();
+    const auto add = [&](const char* name, const char* icon, Key key, Ui::Action action) {
+        Ui::Shortcut(Ui::IconButton(buttons, name, icon, std::move(action), Theme::glass), key);
+    };
+    add("btnHudTryAgain", "replay", Key::R, Bind(window, &ScoreBoardCanvas::On_TryAgain));
+    add("btnHudMenu", "home", Key::M, Bind(window, &ScoreBoardCanvas::On_MainMenuButton));
+    add("btnHudSettings", "settings", Key::Escape, Bind(helpers, &GameUIHelpers::ToggleSettings));
+
+    BuildTouchButtons(canvas, input, &BuildKeyHints(canvas));
+    return {canvas, buttons, corner, banners, BuildCheckpointBanner(banners), clock};
+}

@@ -1,0 +1,71 @@
+#include "scenes/player/SettingsScreen.h"
+
+#include "scenes/player/FlagPicker.h"
+#include "scenes/theme/Builders.h"
+
+namespace {
+
+constexpr float width = 660;
+
+void BuildIdentity(Object& card, SettingsCanvas& settings) {
+    Object& section = Ui::Column(card, "Identity", 6);
+    Ui::Label(section, "txtSettingsNick", "Flag and nick", Theme::caption);
+    Object& row = Ui::Row(section, "NickRow");
+    FlagsSelectCanvas& picker = *settings.canvasFlags;
+    settings.settingsFlag = BuildFlagButton(row, "btnSettingsFlag", picker, Ui::Show(picker.Owner()));
+
+    InputField& nick = Ui::Field(row, "inpNick", "");
+    nick.Area().Grow();
+    nick.characterLimit = PrefsSO::longestNick;
+    nick.onEndEdit.Add(Bind(settings, &SettingsCanvas::OnNickChanged));
+    nick.onSubmit.Add(Bind(nick, &InputField::Unfocus));
+    Ui::Icon(nick.Owner(), "edit", 22, Theme::muted).Area().Place(Anchor::Right, {16, 0}, {22, 22});
+    settings.txtNick = nick;
+    settings.txtNickPh = nick.placeholder;
+}
+
+void BuildSensitivity(Object& card, SettingsCanvas& settings) {
+    Object& section = Ui::Column(card, "Sensitivity", 0);
+    Ui::Label(section, "txtSettingsSensitivity", "Look sensitivity", Theme::caption);
+    Object& row = Ui::Row(section, "SensitivityRow", 20);
+    settings.txtSensivity = Ui::Label(row, "SensitivityValue", "", Theme::heading);
+
+    Slider& slider = Ui::Range(row, "sldSensitivity", PrefsSO::lowestSensitivity, 3,
+                               Bind(settings, &SettingsCanvas::On_SensivitySlider));
+    slider.step = 0.01f;
+    slider.Area().Grow();
+    settings.sldSensivitySlider = slider;
+    Ui::IconButton(row, "btnSensitivityReset", "replay", Bind(settings, &SettingsCanvas::On_SensivityResetClicked));
+}
+
+void BuildSwitches(Object& card, SettingsCanvas& settings) {
+    Object& row = Ui::Row(card, "Switches");
+    const auto add = [&](const char* name, const char* text, const char* icon, void (SettingsCanvas::*flip)()) {
+        return Ui::TextButton(row, name, text, Bind(settings, flip), Theme::raised, icon).Owner().Get<Image>();
+    };
+    settings.iMusic = add("txtSettingsMusic", "Music", "music_note", &SettingsCanvas::OnMusicClicked);
+    settings.iFx = add("txtSettingsFx", "Sound effects", "volume_up", &SettingsCanvas::OnFxClicked);
+}
+
+}  // namespace
+
+SettingsScreen BuildSettingsScreen() {
+    FlagsSelectCanvas& flags = BuildFlagPicker();
+    Object& canvas = Canvas::Create("CanvasSettings", Theme::Order::dialogs);
+    const auto [window, card] = Ui::Dialog(canvas, "Settings", "Settings", width, [&canvas] {
+        canvas.Child("Settings").Require<SettingsCanvas>().CloseSettings();
+    });
+
+    auto& settings = window.Add<SettingsCanvas>();
+    settings.canvasFlags = flags;
+    settings.audioSource = window.Add<AudioSource>();
+    settings.audioSource->clip = AudioClip::Load("sounds/click.wav");
+    BuildIdentity(card, settings);
+    BuildSensitivity(card, settings);
+    BuildSwitches(card, settings);
+
+    constexpr float cellWidth = (width - 2 * Theme::padding - Theme::gap) / 2;
+    Object& more = Ui::Group(card, "MoreSettings");
+    more.Add<Grid>(2, cellWidth / Theme::controlHeight, Theme::gap).Area().Fit(false, true);
+    return {settings, flags, more, card};
+}
