@@ -1,5 +1,7 @@
 #include "scenes/player/RankDisplay.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "game/startup/PrefsSO.h"
 #include "scenes/player/LevelBadges.h"
 #include "scenes/theme/Builders.h"
