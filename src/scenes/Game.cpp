@@ -10,6 +10,7 @@
 #include "scenes/startup/Languages.h"
 #include "scenes/startup/Login.h"
 #include "scenes/startup/PrivacyGate.h"
+#include "scenes/player/RunScene.h"
 
 void InstallGame(const std::string& servicesUrl) {
     ApiConfigSO::i.Ship([servicesUrl](ApiConfigSO& api) { api.urlOnlineCheck = servicesUrl + "/check"; });

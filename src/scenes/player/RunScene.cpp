@@ -9,12 +9,24 @@
 #include "scenes/maps/MapWorld.h"
 #include "scenes/player/Figure.h"
 #include "scenes/player/RankDisplay.h"
-#include "scenes/player/Sounds.h"
+#include "scenes/player/Music.h"
 #include "scenes/theme/Builders.h"
+#include "scenes/startup/SceneServices.h"
+#include "game/multiplayer/JoinSetup.h"
+#include "engine/render/MeshBuilder.h"
 
 using Kestro::GameScene;
 
 namespace {
+
+Object& BuildTestPlanes() {
+    const Vec3 size{40, 1, 40};
+    Object& ground = Object::Create("TestPlanes");
+    ground.SetPosition({0, -1, 0});
+    ground.Add<BoxCollider>(size);
+    ground.Add<MeshRenderer>(MeshBuilder().Box({}, size).Build()).color = Theme::good;
+    return ground;
+}
 
 PlayerController& BuildPlayerLooks(const PlayerRig& rig) {
     auto& skin = rig.player.Add<PlayerHandSkin>();
@@ -86,7 +98,8 @@ void WireButtons(const RunScene& run) {
 
 RunScene BuildRun() {
     auto& session = Object::Create("GameScene").Add<GameScene>();
-    session.audioSystem = BuildRunSounds();
+    session.audioSystem = BuildAudioSystem();
+    session.testPlanes = BuildTestPlanes();
     session.mapLoadSave = BuildMapWorld(MapUse::Play);
 
     const PlayerRig rig = BuildPlayerRig(*session.audioSystem);
@@ -111,6 +124,8 @@ RunScene BuildRun() {
 }  // namespace
 
 void BuildGameScene() {
+    BuildTranslateSystem();
     [[maybe_unused]] const RunScene run = BuildRun();
     BuildMusic();
+    if (JoinSetup::HasRoom()) BuildInternetCheck();
 }

@@ -30,7 +30,7 @@ TranslateSystem& BuildTranslateSystem() { return Object::Create("TranslateSystem
 
 AudioSystem& BuildAudioSystem() {
     auto& audio = Object::Create("AudioSystem").Add<AudioSystem>();
-    for (const std::string name : {"win", "death", "portal"})
+    for (const std::string name : {"win", "death", "portal", "checkpoint"})
         audio.listSounds.push_back({name, AudioClip::Load("sounds/" + name + ".wav"), 0.8f});
     return audio;
 }

@@ -8,7 +8,7 @@
 /// Every scene that shows texts begins with this.
 TranslateSystem& BuildTranslateSystem();
 
-/// With the sounds "win", "death" and "portal".
+/// With the sounds "win", "death", "portal" and "checkpoint".
 AudioSystem& BuildAudioSystem();
 
 /// A square button with the language's flag, and the list that it opens. Place the button.

@@ -1,14 +1,7 @@
-#include "scenes/player/Sounds.h"
+#include "scenes/player/Music.h"
 
 #include "engine/core/Search.h"
 #include "game/player/MusicPlayer.h"
-
-AudioSystem& BuildRunSounds() {
-    auto& audio = Object::Create("AudioSystem").Add<AudioSystem>();
-    for (const std::string name : {"win", "death", "portal", "checkpoint"})
-        audio.listSounds.push_back({.soundName = name, .soundClip = "sounds/" + name + ".wav"});
-    return audio;
-}
 
 void BuildMusic() {
     if (FindFirst<MusicPlayer>()) return;
