@@ -6,11 +6,11 @@
 #include "scenes/maps/Catalogue.h"
 #include "scenes/multiplayer/Multiplayer.h"
 #include "scenes/player/LevelBadges.h"
+#include "scenes/player/RunScene.h"
 #include "scenes/startup/Init.h"
 #include "scenes/startup/Languages.h"
 #include "scenes/startup/Login.h"
 #include "scenes/startup/PrivacyGate.h"
-#include "scenes/player/RunScene.h"
 
 void InstallGame(const std::string& servicesUrl) {
     ApiConfigSO::i.Ship([servicesUrl](ApiConfigSO& api) { api.urlOnlineCheck = servicesUrl + "/check"; });

@@ -12,7 +12,7 @@ public:
     std::vector<Sprite> flagSprites;  ///< Each named by its code.
     Sprite emptyFlag;
     Ref<Object> flagsContent;
-    Ref<Object> goFlag;                     ///< The template of a button, with the children "imgFlag" and "FlagCode".
+    Ref<Object> goFlag;                      ///< The template of a button, with the children "imgFlag" and "FlagCode".
     std::vector<Ref<Image>> selectionShown;  ///< Wherever the player's own flag is on show.
 
     /// `emptyFlag` for a name that has no picture.

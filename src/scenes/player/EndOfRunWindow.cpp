@@ -37,7 +37,8 @@ Object& BuildActions(Object& summary, ScoreBoardCanvas& board) {
     Object& actions = Ui::Column(summary, "Actions");
     const auto add = [&](const char* name, const char* text, const char* icon, Key key, Color color,
                          void (ScoreBoardCanvas::*handler)()) -> Object& {
-        Object& button = Ui::Shortcut(Ui::TextButton(actions, name, text, Bind(board, handler), color, icon), key).Owner();
+        Object& button =
+            Ui::Shortcut(Ui::TextButton(actions, name, text, Bind(board, handler), color, icon), key).Owner();
         button.SetActive(false);
         return button;
     };
@@ -74,7 +75,8 @@ void BuildScoreRow(Object& row, FlagsSelectCanvas& flags) {
     item.txtRank = badge.number;
     item.nick = Ui::Label(row, "ScoreNick", "", Theme::Resized(Theme::body, 18));
     item.nick->Area().Fit(false, true).Grow();
-    item.time = Ui::Label(row, "ScoreTime", "", {.size = 18, .color = Theme::primary, .weight = 800, .align = Align::End});
+    item.time =
+        Ui::Label(row, "ScoreTime", "", {.size = 18, .color = Theme::primary, .weight = 800, .align = Align::End});
     item.time->Area().Fit(false, true).Sized(98, 0);
 }
 
@@ -87,9 +89,8 @@ Object& BuildScores(Object& parent, ScoreBoardCanvas& board) {
     list.Area().Fill({8, 8, 2, 8});
     board.ScoresContent = list.content->Owner();
     board.ScoresContent->Add<Stack>(Direction::Down, 6, Insets(0, 0, 8, 0));
-    board.goScoreBoxItem = Object::Template("ScoreRow", &well, [flags = board.flagsSelectCanvas](Object& row) {
-        BuildScoreRow(row, *flags);
-    });
+    board.goScoreBoxItem = Object::Template(
+        "ScoreRow", &well, [flags = board.flagsSelectCanvas](Object& row) { BuildScoreRow(row, *flags); });
 
     Text& empty = Ui::Paragraph(well, "txtNoScores", "No times yet. Reach the finish to set the first!");
     empty.Area().Sized(scoresWidth - 80, 0);
@@ -102,7 +103,8 @@ Object& BuildScores(Object& parent, ScoreBoardCanvas& board) {
 EndOfRunWindow BuildEndOfRunWindow(FlagsSelectCanvas& flags, GameUIHelpers& helpers) {
     const bool hasRoom = JoinSetup::HasRoom();
     const float width = summaryWidth + (hasRoom ? scoresWidth + Theme::padding : 0) + 2 * Theme::padding;
-    const auto [window, card] = Ui::Dialog(Canvas::Create("CanvasScoreBoard", Theme::Order::windows), "EndOfRun", "", width);
+    const auto [window, card] =
+        Ui::Dialog(Canvas::Create("CanvasScoreBoard", Theme::Order::windows), "EndOfRun", "", width);
     Ui::Area(card).position.y = -20;
     auto& board = window.Add<ScoreBoardCanvas>();
     board.flagsSelectCanvas = flags;

@@ -19,7 +19,8 @@ TimeManager& BuildClock(Object& canvas) {
 }
 
 Object& BuildCheckpointBanner(Object& banners) {
-    Object& banner = Ui::Panel(banners, "CheckpointBanner", Theme::good, 22).Area().Sized(0, 44).Fit(true, false).Owner();
+    Object& banner =
+        Ui::Panel(banners, "CheckpointBanner", Theme::good, 22).Area().Sized(0, 44).Fit(true, false).Owner();
     banner.Add<Stack>(Direction::Right, 8, Insets(16, 0, 22, 0));
     Ui::Icon(banner, "flag", 26);
     Ui::Label(banner, "txtCheckpointSaved", "Checkpoint saved", Theme::button);

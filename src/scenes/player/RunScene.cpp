@@ -1,19 +1,19 @@
 #include "scenes/player/RunScene.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
 #include "game/catalogue/MapListApiManager.h"
 #include "game/catalogue/MapMatchApiManager.h"
 #include "game/catalogue/Recents.h"
+#include "game/multiplayer/JoinSetup.h"
 #include "game/player/PlayerController.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/maps/MapWorld.h"
 #include "scenes/player/Figure.h"
-#include "scenes/player/RankDisplay.h"
 #include "scenes/player/Music.h"
-#include "scenes/theme/Builders.h"
+#include "scenes/player/RankDisplay.h"
 #include "scenes/startup/SceneServices.h"
-#include "game/multiplayer/JoinSetup.h"
-#include "engine/render/MeshBuilder.h"
+#include "scenes/theme/Builders.h"
 
 using Kestro::GameScene;
 
