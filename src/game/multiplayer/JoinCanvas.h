@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+
+/// The keypad on which a room code is typed.
+class JoinCanvas : public Component {
+public:
+    Ref<Text> roomId;
+    Ref<Text> titleText;
+    Event<std::string> OnJoinRoomIdSendEvent;
+
+    /// A digit, "del" or "ok".
+    void numpadNum(const std::string& num);
+    void ClearRoomId();
+};
