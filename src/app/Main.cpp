@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/Options.h"
+#include "desktop/ClipboardShareSheet.h"
 #include "desktop/DeviceProfile.h"
 #include "desktop/Keyring.h"
 #include "desktop/OpenAlSpeaker.h"
@@ -57,6 +58,7 @@ void Play(const Options& options, DeviceProfile profile) {
     platform.speaker = MakeOpenAlSpeaker();
     platform.credentials = OpenKeyring(folders.persistent.lexically_normal());
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
+    platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.gameServices = MakeSignInStandIn(profile.signIn);
 
     std::optional<Services::LocalServices> builtIn;

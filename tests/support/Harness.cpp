@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "desktop/ClipboardShareSheet.h"
 #include "desktop/gl/GlGraphics.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/Time.h"
@@ -32,6 +33,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
     platform.window = window;
     platform.credentials = credentials;
     platform.urlOpener = browser;
+    platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.speaker = speaker;
     platform.graphics = MakeOffscreenGraphics();
     logListener = Log::Listen([this, echo = std::getenv("STRIDEFALL_LOG")](const Log::Entry& entry) {

@@ -8,6 +8,7 @@
 class Credentials;
 class GameServices;
 class Graphics;
+class ShareSheet;
 class UrlOpener;
 class Speaker;
 
@@ -19,6 +20,7 @@ struct Platform {
     std::shared_ptr<Graphics> graphics;
     std::shared_ptr<Credentials> credentials;
     std::shared_ptr<UrlOpener> urlOpener;
+    std::shared_ptr<ShareSheet> shareSheet;
     std::shared_ptr<GameServices> gameServices;
     std::shared_ptr<Speaker> speaker;
 

@@ -28,11 +28,6 @@ struct GhostPos {
         return {ToFloatPow3(x), ToFloatPow3(y), ToFloatPow3(z)};
     }
 
-    Quat Rotation() const {
-        using ExtensionMath::ToFloatPow3;
-        return Normalized(Quat(ToFloatPow3(rw), 0, ToFloatPow3(ry), 0));
-    }
-
     void Fields(auto& field) {
         field("x", x);
         field("y", y);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/net/Http.h"
+#include "support/ChildProcess.h"
+#include "support/EngineTest.h"
+#include "support/TestServices.h"
+
+/// A connection that sends whatever it is told to, and reads only when it is told to.
+class RawConnection {
+public:
+    /// `address` ends in ":port".
+    explicit RawConnection(const std::string& address) {
+        const sockaddr_in to{AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+        const timeval patience{30, 0};
+        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("Refused");
+    }
+    ~RawConnection() { close(handle); }
+    RawConnection(const RawConnection&) = delete;
+
+    void Write(std::string_view bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Reads up to and including `text`, or until the other side closes.
+    std::string ReadUntil(std::string_view text) {
+        std::string received;
+        for (char byte; !received.ends_with(text) && recv(handle, &byte, 1, 0) == 1;) received += byte;
+        return received;
+    }
+
+private:
+    int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+/// The stridefall-services program.
+struct ServicesProgram : ChildProcess {
+    explicit ServicesProgram(std::vector<std::string> arguments, std::string token = "")
+        : ChildProcess((arguments.insert(arguments.begin(), BuildPath("stridefall-services")), arguments),
+                       {"STRIDEFALL_ADMIN_TOKEN=" + token}) {
+        const std::string line = AwaitLine();
+        url = line.substr(line.find("http://"));
+    }
+
+    std::string url;
+};
+
+/// Talks to the services through the game's own HTTP client.
+class ServicesTest : public EngineTest {
+protected:
+    static constexpr const char* mapFile = R"({"data":[{"x":0,"y":0,"z":0,"i":1}],"testStatus":"FinishTestComplete"})";
+    static constexpr const char* pictureFile = "\xFF\xD8\xFF\r\n--picture";
+
+    using Fields = std::map<std::string, std::string>;
+
+    static Http::Response Fetch(Http::Request request) {
+        Http::Send send(std::move(request));
+        while (!send.Ready()) std::this_thread::sleep_for(200us);
+        return send.await_resume();
+    }
+
+    Json Get(const std::string& path) { return Json::Parse(Fetch(Http::Get(url + path)).body); }
+
+    Http::Response Post(const std::string& path, const Fields& fields) {
+        return Fetch(Http::Post(url + path, FormOf(fields)));
+    }
+
+    /// A good upload, but for `changes`.
+    Json Upload(const std::string& name, Fields changes = {}) {
+        changes.insert({{"nick", "Ann"}, {"version", "1.5.0"}, {"img", pictureFile}, {"map", mapFile}});
+        return Json::Parse(Fetch(Http::PostMultipart(url + "/map/" + Url::EscapeSegment(name), FormOf(changes))).body);
+    }
+
+    static Http::Form FormOf(const Fields& fields) {
+        Http::Form form;
+        for (const auto& [name, value] : fields) name == "img" || name == "map" || name == "ghost" ? form.AddFile(name, value) : form.Add(name, value);
+        return form;
+    }
+
+    static std::vector<std::string> Column(const Json& rows, const char* key) {
+        std::vector<std::string> values;
+        for (const Json& row : rows.AsArray()) values.push_back(row.At(key).IsString() ? row.At(key).AsString() : row.At(key).Text());
+        return values;
+    }
+
+    std::vector<std::string> Listed(const std::string& type, const char* key = "name") {
+        return Column(Get("/maps/" + type + "/0?limit=25").At("data"), key);
+    }
+
+    TestServices services;
+    std::string url = services.Url();
+};
