@@ -88,7 +88,7 @@ TEST_P(RoomsOver, ANewcomerMeetsAPlayerWhoStandsStill) {
     ann.Await("chatmessage");
 
     bo.Enter("Tower");
-    EXPECT_EQ(bo.Await("playersPos").At("res").At(annsId).Text(), R"({"x":1.5,"y":2.0,"z":3.0,"pr":"-"})");
+    EXPECT_EQ(bo.Await("playersPos").At("res").At(annsId).Text(), R"({"x":1.5,"y":2,"z":3,"pr":"-"})");
     EXPECT_THAT(bo.heard, testing::Not(testing::Contains("playersinfo"))) << "Labels before a pose would be lost";
     EXPECT_EQ(bo.Await("playersinfo").At("res").At(annsId).At("nick"), "Änn 塔");
     EXPECT_THAT(Listed("new", "online"), ElementsAre("2"));

@@ -26,7 +26,10 @@ void GhostPlayer::Start() {
 void GhostPlayer::RndSkin() { meshCubePlayer->material = matsCubePlayer[SkinIndex(gd.nick, matsCubePlayer.size())]; }
 
 void GhostPlayer::GhostUpdateLevelUI(int ghostLevel) {
-    playerRankSO->Badge(ghostLevel).ShowOn(*ghostLevelImage, *ghostLevelText);
+    const Kestro::SO::LevelBadge badge = playerRankSO->Badge(ghostLevel);
+    ghostLevelImage->sprite = badge.sprite;
+    ghostLevelText->text = std::to_string(badge.level);
+    ghostLevelText->style.color = badge.textColor;
 }
 
 void GhostPlayer::invPlayGhost() {
