@@ -14,7 +14,9 @@ public:
     Puppet(const std::string& address, const std::string& transports)
         : ChildProcess({"node", BuildPath("node/puppet-client.js"), "http://" + address, transports}) {}
 
-    void Emit(const std::string& event, const std::string& payload) { WriteLine(fmt::format(R"(["{}",{}])", event, payload)); }
+    void Emit(const std::string& event, const std::string& payload) {
+        WriteLine(fmt::format(R"(["{}",{}])", event, payload));
+    }
 
     /// The payload of the next such event that contains `text`.
     Json Await(const std::string& event, const std::string& text = "") {
@@ -37,7 +39,11 @@ public:
 
     /// What the game sends at the finish.
     void Finish(const std::string& nick, int seconds) {
-        Emit("newscore", fmt::format(R"({{"nick":"{0} [{1}]","time":{1},"str_time":"{1}","str_nick":"{0}","flag":"tr","guid":"{0}","rank":"4"}})", nick, seconds));
+        Emit(
+            "newscore",
+            fmt::format(
+                R"({{"nick":"{0} [{1}]","time":{1},"str_time":"{1}","str_nick":"{0}","flag":"tr","guid":"{0}","rank":"4"}})",
+                nick, seconds));
         Emit("chatking", fmt::format(R"({{"newking":"{}"}})", nick));
     }
 
@@ -47,8 +53,10 @@ public:
 /// A WebSocket client by hand, so that it can misbehave.
 struct RawSocket : RawConnection {
     explicit RawSocket(const std::string& address) : RawConnection(address) {
-        Write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        Write(
+            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: "
+            "upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
         ReadUntil("maxPayload");
         Say("40");
         Say(R"(42["joinroom",{"room":"Tower"}])");
@@ -59,7 +67,9 @@ struct RawSocket : RawConnection {
     }
 
     /// Up to 125 bytes.
-    void Say(const std::string& text) { Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text); }
+    void Say(const std::string& text) {
+        Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    }
 
     std::string id;
 };
@@ -92,7 +102,8 @@ TEST_P(RoomsOver, ANewcomerMeetsAPlayerWhoStandsStill) {
     EXPECT_THAT(bo.heard, testing::Not(testing::Contains("playersinfo"))) << "Labels before a pose would be lost";
     EXPECT_EQ(bo.Await("playersinfo").At("res").At(annsId).At("nick"), "Änn 塔");
     EXPECT_THAT(Listed("new", "online"), ElementsAre("2"));
-    if (GetParam() == std::string("polling,websocket") && !std::ranges::count(bo.heard, "upgraded")) bo.Await("upgraded");
+    if (GetParam() == std::string("polling,websocket") && !std::ranges::count(bo.heard, "upgraded"))
+        bo.Await("upgraded");
 
     ann.Emit("", "{}");  // Unknown events are let pass.
     ann.Emit("move", R"({"x":"far"})");
@@ -124,7 +135,8 @@ TEST_F(Rooms, OnlyTheBestTimeIsCrownedAndBestTimesSurviveARestart) {
 }
 
 TEST_F(Rooms, ChatStaysInItsRoom) {
-    Puppet ann(services.ChatAddress(), "websocket"), bo(services.ChatAddress(), "websocket"), cy(services.ChatAddress(), "websocket");
+    Puppet ann(services.ChatAddress(), "websocket"), bo(services.ChatAddress(), "websocket"),
+        cy(services.ChatAddress(), "websocket");
     const auto say = [](Puppet& speaker, const std::string& room, const std::string& text) {
         speaker.Emit("joinchat", R"({"chatroom":")" + room + R"("})");
         speaker.Emit("chatmessage", R"({"nick":"Me","msg":")" + text + R"("})");
@@ -198,11 +210,15 @@ TEST_F(Rooms, FiftyPlayersAllSeeEachOtherMove) {
     for (int x = 1; x <= lastPose; ++x) {
         const float v = x * 1.2345f;
         for (SocketIoClient& client : clients)
-            client.Emit("move", Json::Members{{"x", x}, {"y", v}, {"z", v}, {"lx", v}, {"ly", v}, {"lz", v}, {"ry", v}, {"rw", v}, {"pr", "-"}});
+            client.Emit(
+                "move",
+                Json::Members{
+                    {"x", x}, {"y", v}, {"z", v}, {"lx", v}, {"ly", v}, {"lz", v}, {"ry", v}, {"rw", v}, {"pr", "-"}});
         std::this_thread::sleep_until(start + x * 100ms);
     }
-    fmt::print("The services used {:.1f}% of a core\n",
-               100 * (CpuSeconds(program.Id()) - cpuAtStart) / Duration(std::chrono::steady_clock::now() - start).count());
+    fmt::print("The services used {:.1f}% of a core\n", 100 * (CpuSeconds(program.Id()) - cpuAtStart) /
+                                                            Duration(std::chrono::steady_clock::now() - start).count());
 
-    AwaitTraffic([&] { return std::ranges::all_of(seenAtTheEnd, [](const auto& seen) { return seen.size() == players; }); });
+    AwaitTraffic(
+        [&] { return std::ranges::all_of(seenAtTheEnd, [](const auto& seen) { return seen.size() == players; }); });
 }

@@ -15,10 +15,12 @@ class RawConnection {
 public:
     /// `address` ends in ":port".
     explicit RawConnection(const std::string& address) {
-        const sockaddr_in to{AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+        const sockaddr_in to{
+            AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
         const timeval patience{30, 0};
         setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("Refused");
+        if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+            throw std::runtime_error("Refused");
     }
     ~RawConnection() { close(handle); }
     RawConnection(const RawConnection&) = delete;
@@ -76,13 +78,15 @@ protected:
 
     static Http::Form FormOf(const Fields& fields) {
         Http::Form form;
-        for (const auto& [name, value] : fields) name == "img" || name == "map" || name == "ghost" ? form.AddFile(name, value) : form.Add(name, value);
+        for (const auto& [name, value] : fields)
+            name == "img" || name == "map" || name == "ghost" ? form.AddFile(name, value) : form.Add(name, value);
         return form;
     }
 
     static std::vector<std::string> Column(const Json& rows, const char* key) {
         std::vector<std::string> values;
-        for (const Json& row : rows.AsArray()) values.push_back(row.At(key).IsString() ? row.At(key).AsString() : row.At(key).Text());
+        for (const Json& row : rows.AsArray())
+            values.push_back(row.At(key).IsString() ? row.At(key).AsString() : row.At(key).Text());
         return values;
     }
 

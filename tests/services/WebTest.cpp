@@ -12,7 +12,8 @@ protected:
         return Post("/admin/" + operation, fields);
     }
 
-    Json UploadGhost(const std::string& mapId, const std::string& file = R"({"type":"king","time":12,"moves":[{"x":1}]})") {
+    Json UploadGhost(const std::string& mapId,
+                     const std::string& file = R"({"type":"king","time":12,"moves":[{"x":1}]})") {
         return Json::Parse(Post("/ghosts/", {{"nick", "Bo"}, {"mapid", mapId}, {"ghost", file}}).body);
     }
 };
@@ -122,7 +123,8 @@ TEST_F(Web, OnlyTheTokenAdministers) {
     const std::string token = TestServices::adminToken;
     for (const char* operation : {"featured", "delete", "updateseason", "deleteseason", "validate"})
         for (const std::string& guess : {std::string(), token.substr(0, 4), token + token})
-            EXPECT_EQ(Admin(operation, {{"mapname", "Tower"}, {"featured", "1"}, {"auth", guess}}).status, 403) << operation;
+            EXPECT_EQ(Admin(operation, {{"mapname", "Tower"}, {"featured", "1"}, {"auth", guess}}).status, 403)
+                << operation;
     EXPECT_THAT(Listed("new", "featured"), ElementsAre("0"));
 
     const std::string untested = R"({"data":[{"i":1}]})";
@@ -165,7 +167,8 @@ TEST_F(Web, HostileRequestsAreRefusedAndTheServicesGoOn) {
     services.AddVideo("ad.mp4", "frames");
     const auto get = [](const std::string& target) { return "GET " + target + " HTTP/1.1\r\n\r\n"; };
     const auto post = [](const std::string& target, const std::string& body, const std::string& type = "text/plain") {
-        return fmt::format("POST {} HTTP/1.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", target, type, body.size(), body);
+        return fmt::format("POST {} HTTP/1.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", target, type,
+                           body.size(), body);
     };
     const std::tuple<std::string, std::string, int> cases[]{
         {url, "\x16\x03\x01 not HTTP\r\n\r\n", 400},
@@ -195,7 +198,8 @@ TEST_F(Web, HostileRequestsAreRefusedAndTheServicesGoOn) {
     for (const auto& [address, request, status] : cases) {
         RawConnection connection(address);
         connection.Write(request);
-        EXPECT_THAT(connection.ReadUntil("\r\n"), StartsWith(fmt::format("HTTP/1.1 {}", status))) << request.substr(0, 70);
+        EXPECT_THAT(connection.ReadUntil("\r\n"), StartsWith(fmt::format("HTTP/1.1 {}", status)))
+            << request.substr(0, 70);
     }
     EXPECT_EQ(Fetch(Http::Get(url + "/videos/ad.mp4")).body, "frames");
     EXPECT_THAT(Listed("new"), IsEmpty());

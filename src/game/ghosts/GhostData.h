@@ -20,7 +20,8 @@ struct GhostPos {
 
     static GhostPos Of(Vec3 position, Quat rotation) {
         using ExtensionMath::ToIntPow3;
-        return {ToIntPow3(position.x), ToIntPow3(position.y), ToIntPow3(position.z), ToIntPow3(rotation.y), ToIntPow3(rotation.w)};
+        return {ToIntPow3(position.x), ToIntPow3(position.y), ToIntPow3(position.z), ToIntPow3(rotation.y),
+                ToIntPow3(rotation.w)};
     }
 
     Vec3 Position() const {

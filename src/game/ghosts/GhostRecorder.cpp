@@ -15,7 +15,8 @@ void GhostRecorder::Start() {
     uploadMaxTime = cfg.upload_max_time;
     uploadMinDistance = cfg.upload_min_distance;
     gd = {.nick = Prefs->ServerNick(), .mapname = lastMapSo->LastMapName, .mapid = lastMapSo->LastMapId, .type = "-"};
-    if (!Files::IsPlainName(gd.mapid + ".json")) return Log::Warning("Ghost recorder disabled: the map id names no file");
+    if (!Files::IsPlainName(gd.mapid + ".json"))
+        return Log::Warning("Ghost recorder disabled: the map id names no file");
 
     filename = Platform::Get().folders.persistent / "ghost_records" / (gd.mapid + ".json");
     std::filesystem::create_directories(filename.parent_path());

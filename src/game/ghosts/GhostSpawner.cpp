@@ -47,11 +47,12 @@ Routine GhostSpawner::SpawnRoutine() {
     const int count = Random::Range(cfg.min_count, cfg.max_count);
 
     std::optional<ResultGetGhosts> list;  // Our own, since an upload may replace the shared one meanwhile.
-    co_await ghostApi->GetGhostsRoutine(lastMapSo->LastMapId, [&](std::optional<ResultGetGhosts> reply, const std::string& text) {
-        so->ghostsData = list = std::move(reply);
-        Log::Info("GhostSpawner");
-        Log::Info("{}", text);
-    });
+    co_await ghostApi->GetGhostsRoutine(lastMapSo->LastMapId,
+                                        [&](std::optional<ResultGetGhosts> reply, const std::string& text) {
+                                            so->ghostsData = list = std::move(reply);
+                                            Log::Info("GhostSpawner");
+                                            Log::Info("{}", text);
+                                        });
     if (!list || (useTempNicks && list->nicks.empty())) co_return;
 
     for (int i = 0; i < count && i < std::ssize(list->ghosts); ++i) {
@@ -88,7 +89,7 @@ Routine GhostSpawner::ResetGhost(std::string nick) {
 }
 
 Routine GhostSpawner::UpdateGhostDataRoutine() {
-    return ghostApi->GetGhostsRoutine(lastMapSo->LastMapId, [so = so](std::optional<ResultGetGhosts> reply, const std::string&) {
-        so->ghostsData = std::move(reply);
-    });
+    return ghostApi->GetGhostsRoutine(
+        lastMapSo->LastMapId,
+        [so = so](std::optional<ResultGetGhosts> reply, const std::string&) { so->ghostsData = std::move(reply); });
 }

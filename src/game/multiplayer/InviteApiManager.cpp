@@ -4,8 +4,10 @@
 #include "engine/data/Strings.h"
 #include "game/startup/WebRequest.h"
 
-Routine InviteApiManager::GetCodeRoutine(std::string server, std::string room, std::function<void(const GetCodeResult&)> cb) {
-    const std::string url = Strings::Fill(apiConfigSO->getInviteCodeUrl, {Url::EscapeSegment(server), Url::EscapeSegment(room)});
+Routine InviteApiManager::GetCodeRoutine(std::string server, std::string room,
+                                         std::function<void(const GetCodeResult&)> cb) {
+    const std::string url =
+        Strings::Fill(apiConfigSO->getInviteCodeUrl, {Url::EscapeSegment(server), Url::EscapeSegment(room)});
     Log::Info("GetCode url{}", url);
     WebRecord<GetCodeResult> request(url);
     const GetCodeResult resGetCode = co_await request;

@@ -33,7 +33,9 @@ void InviteUI::Start() {
     Repeat(firstLookupAfter, lookupPeriod, &InviteUI::On_GetCode);
 }
 
-void InviteUI::On_GetCode() { StartRoutine(api->GetCodeRoutine(servername, roomname, Bind(*this, &InviteUI::ShowCode))); }
+void InviteUI::On_GetCode() {
+    StartRoutine(api->GetCodeRoutine(servername, roomname, Bind(*this, &InviteUI::ShowCode)));
+}
 
 void InviteUI::ShowCode(const GetCodeResult& result) {
     if (!result.doc) return Log::Warning("InviteUI: the reply holds no room code");
@@ -91,7 +93,8 @@ bool InviteUI::Admits(const GetRoomResult& result) {
     Log::Info("invalid map format version: {} {}", ours, theirs);
     ShowRefusal("Please Update Stridefall");
     Fill(txtVersionError,
-         fmt::format("Invalid Map Format Version (Your Version: {} - Map Version: {}) Please Update Stridefall.", ours, theirs));
+         fmt::format("Invalid Map Format Version (Your Version: {} - Map Version: {}) Please Update Stridefall.", ours,
+                     theirs));
     if (goVersionCanvas) {
         goVersionCanvas->SetActive(true);
         CancelTimers(&InviteUI::HideVersionMessage);

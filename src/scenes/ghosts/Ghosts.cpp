@@ -33,7 +33,8 @@ GhostRecorder& BuildGhosts(Object& player, Kestro::Game::DeathControlPanel& deat
     Object& ghosts = Object::Create("Ghosts");
     ghosts.Add<GhostApi>();
     auto& spawner = ghosts.Add<GhostSpawner>();
-    spawner.ghostPlayer = Object::Template("Ghost", &ghosts, [&](Object& object) { BuildGhost(object, spawner, deathFeed); });
+    spawner.ghostPlayer =
+        Object::Template("Ghost", &ghosts, [&](Object& object) { BuildGhost(object, spawner, deathFeed); });
 
     auto& recorder = ghosts.Add<GhostRecorder>();
     recorder.ghostSpawner = spawner;

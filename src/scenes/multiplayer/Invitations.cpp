@@ -45,7 +45,8 @@ void BuildKeys(Object& card, JoinCanvas& keypad) {
 }
 
 JoinCanvas& BuildKeypad(Object& canvas, InviteUI& ui) {
-    const auto [window, card] = Ui::Dialog(canvas, "JoinPanel", "Join a friend", 440, Bind(ui, &InviteUI::CloseJoinPanel));
+    const auto [window, card] =
+        Ui::Dialog(canvas, "JoinPanel", "Join a friend", 440, Bind(ui, &InviteUI::CloseJoinPanel));
     ui.CanvasJoin = window;
     auto& keypad = window.Add<JoinCanvas>();
     keypad.OnJoinRoomIdSendEvent.Add(ui, &InviteUI::ConnectWithCode);
@@ -71,7 +72,8 @@ void BuildOffer(Object& canvas, InviteIpUI& offer, JoinCanvas& keypad) {
 
     Object& row = Ui::Row(card, "Buttons");
     const auto connect = Ui::Both(Bind(keypad, &JoinCanvas::ClearRoomId), Bind(offer, &InviteIpUI::On_ConnectClicked));
-    Ui::Shortcut(Ui::TextButton(row, "txtInvitationCancel", "Not now", Bind(offer, &InviteIpUI::On_CancelClicked)), Key::Escape);
+    Ui::Shortcut(Ui::TextButton(row, "txtInvitationCancel", "Not now", Bind(offer, &InviteIpUI::On_CancelClicked)),
+                 Key::Escape);
     Ui::Shortcut(Ui::PrimaryButton(row, "txtInvitationConnect", "Join", connect), Key::Enter);
 }
 
@@ -84,7 +86,8 @@ void BuildCopiedNotice(GameInviteFriend& inviter, InviteUI& ui) {
     inviter.goCopiedNotice = notice;
 
     Ui::Paragraph(notice, "txtInviteCopied", "Invitation copied. Paste it to a friend!", Theme::heading);
-    ui.txtRoomCode2 = Ui::Label(notice, "txtSharedCode", InviteUiSO::noCode, Theme::Tinted(Theme::title, Theme::primary));
+    ui.txtRoomCode2 =
+        Ui::Label(notice, "txtSharedCode", InviteUiSO::noCode, Theme::Tinted(Theme::title, Theme::primary));
     Object& picture = Ui::Column(notice, "Picture", 0);
     Ui::Label(picture, "txtInvitePicture", "A picture to send with it is here:", centredCaption);
     inviter.txtPicturePath = Ui::Paragraph(picture, "txtInvitePicturePath", "", Theme::caption);
@@ -128,7 +131,8 @@ GameInviteFriend& BuildRoomCode(const Invitations& invitations, Object& scoreBoa
     row.Require<Stack>().along = Align::End;
     if (JoinSetup::HasRoom()) {
         BuildOwnRoomLine(invitations.ui);
-        Button& invite = Ui::BlankButton(row, "btnInviteFriend", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
+        Button& invite =
+            Ui::BlankButton(row, "btnInviteFriend", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
         invite.Area().Fit(true, false);
         invite.Owner().Add<Stack>(Direction::Right, 8, Insets(16, 0));
         invitations.ui.txtRoomCode = Ui::Label(invite.Owner(), "txtRoomCode", "code: ---", Theme::button);
