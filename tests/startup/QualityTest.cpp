@@ -5,7 +5,7 @@
 #include "game/startup/RotateItems.h"
 #include "game/startup/SetVertexColor.h"
 #include "game/startup/VertexColorChanger.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -70,6 +70,17 @@ TEST_F(ViewDistance, NeverSettlesWithoutATimeForIt) {
     Advance(200s);
     AfterACheckAt(5);
     EXPECT_EQ(AfterACheckAt(120), 20);
+}
+
+using QualitySetUp = GameTest;
+
+TEST_F(QualitySetUp, ASoftwareDriverStartsOnTheLowestLevel) {
+    Launch();
+    Step();
+    EXPECT_EQ(Quality::Level(), Quality::lowest);
+    EXPECT_EQ(Quality::DetailLimit(), 2);
+    Quality::SetLevel(Quality::highest);
+    EXPECT_EQ(Quality::DetailLimit(), 0);
 }
 
 using Ornaments = EngineTest;

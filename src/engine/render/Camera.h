@@ -10,9 +10,11 @@ public:
     /// The one that the window shows: the first that is active and enabled. Absent when there is none.
     static Ref<Camera> Main();
 
-    float fieldOfView = 70;  ///< Degrees, from the bottom of the picture to its top.
-    float nearPlane = 0.1f;  ///< Above 0.15 a wall that the player leans on is cut open in a wide window.
-    float farPlane = 90;     ///< Fog thickens toward it. A frame's cost grows with what lies within.
+    static constexpr int fullView = 90;
+
+    float fieldOfView = 70;     ///< Degrees, from the bottom of the picture to its top.
+    float nearPlane = 0.1f;     ///< Above 0.15 a wall that the player leans on is cut open in a wide window.
+    float farPlane = fullView;  ///< Fog thickens toward it. A frame's cost grows with what lies within.
     Atmosphere atmosphere;
 
     /// The window's width over its height.

@@ -3,9 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "game/maps/CreateQuads.h"
 #include "game/maps/FinishProp.h"
 #include "game/player/BaslangicKutu.h"
+#include "game/startup/SetVertexColor.h"
 #include "scenes/maps/Catalogue.h"
 #include "scenes/theme/Theme.h"
 
@@ -91,6 +93,13 @@ Object& AddShaft(Object& parent, const SharedMesh& shaft, Color color, float bas
     return beacon;
 }
 
+void AddSparks(Object& block, Color color) {
+    Object& sparks = block.AddChild("Sparks");
+    sparks.SetLocalPosition({0, 0.5f, 0});
+    sparks.Add<ParticleRenderer>(Particles{
+        .count = 8, .lifetime = 2.2f, .startColor = color, .colorVariety = 0.6f, .size = 0.09f, .area = {1, 0, 1}});
+}
+
 /// The block seen from above one of its corners, for the editor's palette.
 Picture DrawCube(const BlockKind& kind) {
     struct Face {
@@ -137,6 +146,7 @@ void BuildBlock(Object& block, const BlockKind& kind, const SharedMesh& shaft) {
 
     if (kind.type == CubeType::GameEnd) block.Add<FinishProp>();
     if (kind.beaconHeight > 0) AddShaft(block, shaft, kind.beacon, 0.5f, kind.beaconHeight);
+    if (portal || kind.type == CubeType::GameEnd) AddSparks(block, kind.beacon);
 }
 
 }  // namespace
@@ -172,7 +182,7 @@ Object& BuildStartBoxTemplate(Object& parent) {
     for (float z : {-0.24f, 0.f}) pad.Triangle({-0.2f, -0.465f, z}, {0, -0.465f, z + 0.28f}, {0.2f, -0.465f, z});
 
     MeshBuilder arrow;
-    arrow.Tint(Theme::primary).Frame({0, 0.1f, 0}, Euler(90, 0, 0));
+    arrow.Frame({0, 0.1f, 0}, Euler(90, 0, 0));
     arrow.Cylinder({0, -0.36f, 0}, 0.07f, 0.42f).Cone({0, 0.05f, 0}, 0.19f, 0.34f);
 
     auto build = [pad = pad.Build(), arrow = arrow.Build(), shaft = ShaftMesh()](Object& box) {
@@ -183,6 +193,7 @@ Object& BuildStartBoxTemplate(Object& parent) {
 
         Object& marker = box.AddChild("Marker");
         marker.Add<MeshRenderer>(arrow);
+        marker.Add<SetVertexColor>(Theme::primary);
         AddShaft(marker, shaft, Theme::accent, -0.5f, 1.4f);
         box.Add<Kestro::Game::BaslangicKutu>().goOk = marker;
     };

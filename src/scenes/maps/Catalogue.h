@@ -46,6 +46,7 @@ inline constexpr const char* Cone = "Cone";
 
 inline constexpr const char* Tree = "Tree";
 inline constexpr const char* Pine = "Pine";
+inline constexpr const char* AppleTree = "AppleTree";
 inline constexpr const char* Bush = "Bush";
 inline constexpr const char* Flowers = "Flowers";
 inline constexpr const char* Mushroom = "Mushroom";
@@ -55,6 +56,7 @@ inline constexpr const char* Lamp = "Lamp";
 inline constexpr const char* Lantern = "Lantern";
 inline constexpr const char* Torch = "Torch";
 inline constexpr const char* Crystal = "Crystal";
+inline constexpr const char* Gem = "Gem";
 
 // A platform takes the place of a floor block. Its deck is two blocks square: its own cell and the next.
 inline constexpr const char* PlatformHorizontal = "PlatformHorizontal";  ///< Goes four blocks on: spans a gap of six.

@@ -140,6 +140,17 @@ PropModel Tree() {
     return {PropId::Tree, {{"leaf", crown.Build()}, {"wood", trunk.Build()}}, Standing(0.4f, 2.2f), Body::Ornament};
 }
 
+PropModel AppleTree() {
+    MeshBuilder apples;
+    apples.Tint({0, 1, 0});
+    for (int k = 0; k < 9; ++k)
+        apples.Frame({0, 2.25f, 0}, Euler(k % 3 * 28 - 42, 40 * k, 0)).Sphere({0, 0, 0.9f}, 0.13f, 6);
+    PropModel tree = Tree();
+    tree.id = PropId::AppleTree;
+    tree.fruit = apples.Build();
+    return tree;
+}
+
 PropModel Pine() {
     auto boughs = Shape().Tint(shade).Cone({0, 0.3f, 0}, 0.85f, 1.3f, 8);
     boughs.Tint(shade.Lighter(0.5f)).Cone({0, 1, 0}, 0.66f, 1.15f, 8).Tint({}).Cone({0, 1.7f, 0}, 0.46f, 1, 8);
@@ -238,6 +249,19 @@ PropModel Crystal() {
             Body::Ornament};
 }
 
+/// Hovers and turns, to lead the eye along a route.
+PropModel Gem() {
+    auto facets = Shape();
+    for (int k = 0; k < 6; ++k) {
+        const Vec3 from = Yaw(60 * k) * Vec3(0, 0.12f, 0.3f), to = Yaw(60) * from, rise(0, 0.2f, 0);
+        const Vec3 upperFrom = from * 0.55f + rise, upperTo = to * 0.55f + rise;
+        facets.Tint(shade.Darker(k % 2 * 0.2f)).Triangle(from, {0, -0.3f, 0}, to);
+        facets.Tint(shade.Lighter(k % 2 * 0.6f)).Face(to, upperTo, upperFrom, from);
+        facets.Tint({}).Triangle(upperTo, {0, upperTo.y, 0}, upperFrom);
+    }
+    return {PropId::Gem, {{"gem", facets.Build(), true, true}}, {{}, Vec3(0.6f)}, Body::Intangible};
+}
+
 // Platforms
 
 PropModel Platform(const char* id, Vec3 travel) {
@@ -267,7 +291,7 @@ std::vector<std::vector<PropModel>> PropModels() {
         {Wall(PropId::WallPanel, 1), Wall(PropId::WallLow, 0.5f), Window(), Fence(), PicketFence(), Pillar()},
         {FloorArrow(), Signboard(PropId::ArrowUp, 0), Signboard(PropId::ArrowLeft, -90),
          Signboard(PropId::ArrowRight, 90), Flag(), Cone()},
-        {Tree(), Pine(), Bush(), Flowers(), Mushroom(), Cactus()},
-        {Lamp(), Lantern(), Torch(), Crystal()},
+        {Tree(), AppleTree(), Pine(), Bush(), Flowers(), Mushroom(), Cactus()},
+        {Lamp(), Lantern(), Torch(), Crystal(), Gem()},
     };
 }

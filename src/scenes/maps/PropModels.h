@@ -13,6 +13,7 @@ struct PropModel {
         std::string colorName;
         SharedMesh mesh;
         bool glows = false;
+        bool spins = false;
     };
 
     struct Box {
@@ -31,6 +32,7 @@ struct PropModel {
     Body body = Body::Solid;
     SharedMesh slope;
     std::optional<Vec3> travel;  ///< For a moving platform.
+    SharedMesh fruit;            ///< Ripens from green to red while the game is played.
 };
 
 /// By category, in the palette's order.

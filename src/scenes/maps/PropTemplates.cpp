@@ -5,6 +5,8 @@
 #include "game/maps/Prop.h"
 #include "game/maps/PropOverlapControl.h"
 #include "game/player/PlatformCatcher.h"
+#include "game/startup/RotateItems.h"
+#include "game/startup/VertexColorChanger.h"
 #include "scenes/maps/PropModels.h"
 
 using namespace Kestro::BuildSystem;
@@ -40,6 +42,12 @@ void BuildProp(Object& object, const PropModel& model) {
         instancing.instancingRendererGroups.push_back(
             {{renderer}, part.glows ? Material::Unlit() : Material::Plain(), prop.colorNames.size()});
         prop.colorNames.push_back(part.colorName);
+        if (part.spins) renderer.Owner().Add<RotateItems>();
+    }
+    if (model.fruit) {
+        Object& fruit = AddPart(holder, "Fruit");
+        fruit.Add<MeshRenderer>(model.fruit);
+        fruit.Add<VertexColorChanger>().seconds = 120;
     }
 
     Object& body = AddPart(holder, "Body");

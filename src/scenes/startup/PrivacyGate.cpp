@@ -1,11 +1,13 @@
 #include "scenes/startup/PrivacyGate.h"
 
 #include "game/startup/PreInitScene.h"
+#include "scenes/startup/AutoQuality.h"
 #include "scenes/startup/BootScreen.h"
 #include "scenes/startup/Links.h"
 #include "scenes/theme/Builders.h"
 
 void BuildPrivacyGate() {
+    BuildQualitySetUp();
     Object& canvas = BuildBootScreen();
     auto& gate = Object::Create("PreInitScene").Add<PreInitScene>();
     gate.privacyUrl = Links::privacyPage;

@@ -1,0 +1,20 @@
+#include "scenes/startup/AutoQuality.h"
+
+#include "engine/platform/Graphics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "game/startup/Auto_Quality_FPS.h"
+#include "game/startup/Lowest_Quality_At_Start.h"
+
+void BuildQualitySetUp() {
+    if (Platform::Get().graphics->Facts().software) Object::Create("Quality").Add<Lowest_Quality_At_Start>();
+}
+
+void BuildViewDistanceStepper() {
+    auto& stepper = Object::Create("ViewDistance").Add<Auto_Quality_FPS>();
+    stepper.ShowDebugLog = false;
+    stepper.TargetFPS_min = 40;
+    stepper.TargetFPS_max = 56;
+    stepper.DelayBeforeStarting = 2;
+    stepper.cameraFars = {45, 55, 65, 78, Camera::fullView};
+}
