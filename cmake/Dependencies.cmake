@@ -18,3 +18,9 @@ pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET
     libsecret-1
     openal
     sdl2)
+
+pkg_check_modules(VideoLibraries REQUIRED IMPORTED_TARGET
+    libavcodec
+    libavformat
+    libavutil
+    libswscale)

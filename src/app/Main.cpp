@@ -9,6 +9,7 @@
 #include "desktop/OpenAlSpeaker.h"
 #include "desktop/SdlWindow.h"
 #include "desktop/XdgUrlOpener.h"
+#include "desktop/VideoModule.h"
 #include "desktop/gl/GlGraphics.h"
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
@@ -54,12 +55,13 @@ void Play(const Options& options, DeviceProfile profile) {
 
     const Log::Listener printer = PrintLog(options.verbose);
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
-    Platform platform{.device = profile.facts, .folders = folders, .window = window, .graphics = MakeGlGraphics()};
+    Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
     platform.speaker = MakeOpenAlSpeaker();
     platform.credentials = OpenKeyring(folders.persistent.lexically_normal());
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
-    platform.gameServices = MakeSignInStandIn(profile.signIn);
+    platform.openVideo = OpenVideoThroughModule;
+    profile.ApplyTo(platform);
 
     std::optional<Services::LocalServices> builtIn;
     if (!options.services) builtIn.emplace(BuiltInServices(folders));

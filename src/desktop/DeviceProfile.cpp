@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/data/Record.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ void DeviceProfile::Override(const Path& file) {
     } catch (const JsonError& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+void DeviceProfile::ApplyTo(Platform& platform) const {
+    platform.device = facts;
+    platform.gameServices = MakeSignInStandIn(signIn);
+    platform.adPackage = MakeTestAdPackage(ads);
+    platform.adMediation = MakeTestAdMediation(ads);
 }
 
 Folders DesktopFolders(const std::optional<Path>& home) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "desktop/ClipboardShareSheet.h"
+#include "desktop/VideoModule.h"
 #include "desktop/gl/GlGraphics.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
     platform.urlOpener = browser;
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.speaker = speaker;
+    platform.openVideo = OpenVideoThroughModule;
     platform.graphics = MakeOffscreenGraphics();
     logListener = Log::Listen([this, echo = std::getenv("STRIDEFALL_LOG")](const Log::Entry& entry) {
         if (echo) fmt::print("{:8.3f} {}\n", Time::Now(), entry.text.substr(0, 400));
@@ -44,8 +46,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
 
 void Harness::Launch() {
     Shutdown();
-    platform.device = profile.facts;
-    platform.gameServices = MakeSignInStandIn(profile.signIn);
+    profile.ApplyTo(platform);
     engine.emplace(platform, ++launches);
     Install();
     Step(2);

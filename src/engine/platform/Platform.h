@@ -5,12 +5,15 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 
+class AdMediation;
+class AdPackage;
 class Credentials;
 class GameServices;
 class Graphics;
 class ShareSheet;
 class UrlOpener;
 class Speaker;
+class VideoStream;
 
 /// Everything that differs between devices. It outlives the engine that runs on it.
 struct Platform {
@@ -23,6 +26,10 @@ struct Platform {
     std::shared_ptr<ShareSheet> shareSheet;
     std::shared_ptr<GameServices> gameServices;
     std::shared_ptr<Speaker> speaker;
+    std::shared_ptr<AdPackage> adPackage;
+    std::shared_ptr<AdMediation> adMediation;
+    /// Opens a local MP4, on any thread. Throws when it cannot.
+    std::shared_ptr<VideoStream> (*openVideo)(const Path& file) = nullptr;
 
     /// That of the running engine.
     static Platform& Get();

@@ -31,4 +31,5 @@ public:
     // For buttons.
     static void LoadMenuScene() { Load(SceneName::MenuScene); }
     static void LoadTestAdsScene() { Load(SceneName::TestAdsScene); }
+    static void LoadMaxSampleScene() { Load(SceneName::MaxSampleScene); }
 };

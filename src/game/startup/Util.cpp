@@ -53,6 +53,11 @@ bool Util::iOS() {
     return found;
 }
 
+bool Util::getGdprRegion() {
+    constexpr std::string_view regions[]{"BE", "EL", "LT", "PT", "BG", "ES", "LU", "RO", "CZ", "FR", "HU", "SI", "DK", "HR", "MT", "SK", "DE", "IT", "NL", "FI", "EE", "CY", "AT", "SE", "IE", "LV", "PL", "UK", "CH", "NO", "IS", "LI", "GB", "GR", "OE"};
+    return std::ranges::count(regions, Platform::Get().device.region) > 0;
+}
+
 bool Util::IsHuaweiInstall() { return Platform::Get().device.installerName == "com.huawei.appmarket"; }
 
 std::string Util::StorePage(const std::string& googlePlayStoreId, const std::string& huaweiStoreId) {

@@ -30,6 +30,9 @@ bool iOS();
 
 bool IsHuaweiInstall();
 
+/// Whether the device's region is one where ads need the player's consent.
+bool getGdprRegion();
+
 /// An application's page in the store that this game was installed from.
 std::string StorePage(const std::string& googlePlayStoreId, const std::string& huaweiStoreId);
 

@@ -10,4 +10,8 @@ inline constexpr auto googlePlayStoreId = "com.stridefall.online";
 inline constexpr auto huaweiStoreId = "C100000000";
 inline constexpr auto itunesStoreId = "1000000000";
 
+/// Our other game, which the pop-up invites to.
+inline constexpr auto otherGameOnGooglePlay = "https://play.stridefall.example/drevik";
+inline constexpr auto otherGameOnHuawei = "https://appgallery.stridefall.example/drevik";
+
 }  // namespace Links

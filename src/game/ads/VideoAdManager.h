@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/ads/VideoAdsJson.h"
+#include "game/analytics/AnalyticsManagerSO.h"
+
+class VideoAdPlayer;
+
+/// Picks one of our own video ads by weight, and opens its store page when it is tapped.
+class VideoAdManager : public Component {
+public:
+    std::string jsonUrl;
+    std::string GameIdAndroid, GameIdHuawei, GameIdIos;
+    std::string GameIdEditor;  ///< On a desktop.
+    Ref<VideoAdPlayer> videoAdPlayer;
+    Asset<AnalyticsManagerSO> analyticsManager;
+
+    void PlayRandomAd(VideoAdsJson config, const std::string& gameId);
+    void On_VideoAdClicked();
+
+    const std::string& SelectedAdGameId() const { return selectedAdGameId; }
+
+    void Start() override;
+
+private:
+    Routine Begin();
+    Routine GetJsonConfig();
+    Routine OpenStore();
+
+    bool isDownloaded = false;
+    VideoAdsJson jsonConfig;
+    std::string thisGameId, selectedAdGameId, storeUrl;
+};
