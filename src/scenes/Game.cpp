@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneList.h"
 #include "game/startup/ApiConfigSO.h"
+#include "scenes/ads/Ads.h"
 #include "scenes/catalogue/Menu.h"
 #include "scenes/maps/Catalogue.h"
 #include "scenes/multiplayer/Multiplayer.h"
@@ -18,6 +19,7 @@ void InstallGame(const std::string& servicesUrl) {
     ShipLevelBadges();
     ShipMultiplayer();
     ShipTranslations();
+    ShipAds(servicesUrl + "/videoads.json");
     SceneList::Add("preinit", BuildPrivacyGate);
     SceneList::Add("InitScene", BuildInitScene);
     SceneList::Add("LoginScene", BuildLoginScene);

@@ -66,7 +66,8 @@ public:
     }
 
     void ShowMediationDebugger() override {
-        ShowTestAd(fmt::format("Mediation debugger: key {}, consent {}, stock {}", hasKey ? "set" : "not set", ConsentName(consent), stock),
+        ShowTestAd(fmt::format("Mediation debugger: key {}, consent {}, stock {}", hasKey ? "set" : "not set",
+                               ConsentName(consent), stock),
                    0, [](bool) {});
     }
 
@@ -83,7 +84,8 @@ public:
 
     void Show(Format format, const std::string&) override {
         Events& events = On(format);
-        if (!ready.erase(format) || stock == "failing") return Soon([&events] { events.displayFailed.Raise(cannotDisplay); });
+        if (!ready.erase(format) || stock == "failing")
+            return Soon([&events] { events.displayFailed.Raise(cannotDisplay); });
 
         const bool rewards = format == Format::Rewarded;
         Soon([&events] { events.displayed.Raise(); });
@@ -126,4 +128,6 @@ private:
 
 std::shared_ptr<AdPackage> MakeTestAdPackage(AdStock stock) { return std::make_shared<TestPackage>(std::move(stock)); }
 
-std::shared_ptr<AdMediation> MakeTestAdMediation(AdStock stock) { return std::make_shared<TestMediation>(std::move(stock)); }
+std::shared_ptr<AdMediation> MakeTestAdMediation(AdStock stock) {
+    return std::make_shared<TestMediation>(std::move(stock));
+}

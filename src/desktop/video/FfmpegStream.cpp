@@ -65,8 +65,9 @@ private:
     Picture Converted() {
         const Vec2 source(frame->width, frame->height);
         const Size size = glm::max(Size(source * std::min(longestSide / std::max(source.x, source.y), 1.f)), 1);
-        scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                          size.x, size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
+                                          static_cast<AVPixelFormat>(frame->format), size.x, size.y, AV_PIX_FMT_RGBA,
+                                          SWS_BILINEAR, nullptr, nullptr, nullptr));
         // The scaler writes whole vectors, so it gets a frame with FFmpeg's padding to write into.
         const Owned<AVFrame, av_frame_free> scaled(av_frame_alloc());
         if (!scaler || !scaled) throw std::runtime_error("its pictures cannot be converted");

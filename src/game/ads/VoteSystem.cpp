@@ -35,7 +35,8 @@ void VoteSystem::CheckVote() {
 }
 
 void VoteSystem::Report(const char* button) {
-    StartRoutine(analyticsManager->SendVoteCanvasButtonClicked(button, analyticsSo->GamesWon.Get(), Preferences::GetInt(shownKey), star_idx));
+    StartRoutine(analyticsManager->SendVoteCanvasButtonClicked(button, analyticsSo->GamesWon.Get(),
+                                                               Preferences::GetInt(shownKey), star_idx));
 }
 
 void VoteSystem::On_StarClicked(int idx) {

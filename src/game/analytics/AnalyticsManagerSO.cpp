@@ -188,7 +188,8 @@ Routine AnalyticsManagerSO::SendMapEnter(Callback cb) {
         .Add("socialId", socialId)
         .Add("socialUsername", user.userName);
     co_await HttpPostStatsRoutine("MapEnter", fields, cb);
-    Log::Info("MapEnter sent: {} {} totalentered: {}socialid: {}", gameNetworkSo->serverRoom, room, so->MapEnterTotal.Get(), socialId);
+    Log::Info("MapEnter sent: {} {} totalentered: {}socialid: {}", gameNetworkSo->serverRoom, room,
+              so->MapEnterTotal.Get(), socialId);
 }
 
 Routine AnalyticsManagerSO::SendMapPlaying(Callback cb) {
@@ -233,8 +234,9 @@ Routine AnalyticsManagerSO::SendInviteFriend(Callback cb) {
     Log::Info("Invitefriend analytics sent");
 }
 
-Routine AnalyticsManagerSO::SendVoteCanvasButtonClicked(std::string button_name, int voteshown_gameswon, int voteshown_count,
-                                                        std::optional<std::string> extra, Callback cb) {
+Routine AnalyticsManagerSO::SendVoteCanvasButtonClicked(std::string button_name, int voteshown_gameswon,
+                                                        int voteshown_count, std::optional<std::string> extra,
+                                                        Callback cb) {
     if (!so->analytics_http) co_return;
     if (!extra) extra = "--";
     StatFields fields = SingleEvent("vote-canvas-button-click", "vote button clicked " + button_name + " " + *extra);
@@ -248,7 +250,8 @@ Routine AnalyticsManagerSO::SendVoteCanvasButtonClicked(std::string button_name,
 
 Routine AnalyticsManagerSO::SendVoteCanvasShown(int voteshown_gameswon, int voteshown_count, Callback cb) {
     if (!so->analytics_http) co_return;
-    StatFields fields = SingleEvent("vote-canvas-shown", fmt::format("vote canvas shown {} gameswon: {}", voteshown_count, voteshown_gameswon));
+    StatFields fields = SingleEvent(
+        "vote-canvas-shown", fmt::format("vote canvas shown {} gameswon: {}", voteshown_count, voteshown_gameswon));
     fields.Add("voteshown_gameswon", voteshown_gameswon).Add("voteshown_count", voteshown_count);
     co_await HttpPostStatsRoutine("SingleEvent", fields, cb);
     Log::Info("VoteCanvasShown analytics sent");
@@ -273,7 +276,8 @@ Routine AnalyticsManagerSO::SendRoutineInfo(Callback cb) {
     Log::Info("RoutineInfo sent");
 }
 
-Routine AnalyticsManagerSO::SendRoomConnected(std::string roomId, std::string mapname, std::string featured, Callback cb) {
+Routine AnalyticsManagerSO::SendRoomConnected(std::string roomId, std::string mapname, std::string featured,
+                                              Callback cb) {
     if (!so->analytics_http) co_return;
     Log::Info("Analytics RoomConnected: {}", roomId);
     StatFields fields;

@@ -64,7 +64,8 @@ public:
 private:
     Routine HttpPostStatsRoutine(std::string statname, const StatFields& statData, Callback cb);
     /// How the events named "SingleEvent" begin.
-    StatFields SingleEvent(const char* event, const std::string& message, const std::optional<std::string>& roomcode = {}) const;
+    StatFields SingleEvent(const char* event, const std::string& message,
+                           const std::optional<std::string>& roomcode = {}) const;
 
     std::optional<double> _dt_mapplaying;  ///< Real time at which the last MapPlaying post ended.
 };

@@ -29,14 +29,21 @@ StatFields& StatFields::Add(const char* name, float number) { return Add(name, f
 StatFields& StatFields::Add(const char* name, bool flag) { return Add(name, Strings::FromBool(flag)); }
 
 StatFields& StatFields::Identifiers() {
-    return Add("guidInstall", so->GuidInstall()).Add("guidInstallSub", so->GuidInstallSub()).Add("guidSession", so->GuidSession());
+    return Add("guidInstall", so->GuidInstall())
+        .Add("guidInstallSub", so->GuidInstallSub())
+        .Add("guidSession", so->GuidSession());
 }
 
 StatFields& StatFields::Head(const std::optional<std::string>& deviceId) {
-    return Identifiers().Add("deviceid", deviceId).Add("nick", Prefs->ServerNick()).Add("level", PlayerRanksSo->Level());
+    return Identifiers()
+        .Add("deviceid", deviceId)
+        .Add("nick", Prefs->ServerNick())
+        .Add("level", PlayerRanksSo->Level());
 }
 
-StatFields& StatFields::Minutes() { return Add("minute_session", so->minute_session).Add("minute_total", so->MinuteTotal.Get()); }
+StatFields& StatFields::Minutes() {
+    return Add("minute_session", so->minute_session).Add("minute_total", so->MinuteTotal.Get());
+}
 
 StatFields& StatFields::Languages(const std::optional<std::string>& device) {
     return Add("lang_active", translateSo->ActiveLang()).Add("lang_device", device);

@@ -10,8 +10,12 @@ public:
     StatFields& Add(const char* name, std::string text);
     StatFields& Add(const char* name, const char* text) { return Add(name, std::string(text)); }
     /// Left out when absent.
-    StatFields& Add(const char* name, const std::optional<std::string>& text) { return text ? Add(name, *text) : *this; }
-    StatFields& AddUnlessEmpty(const char* name, const std::string& text) { return text.empty() ? *this : Add(name, text); }
+    StatFields& Add(const char* name, const std::optional<std::string>& text) {
+        return text ? Add(name, *text) : *this;
+    }
+    StatFields& AddUnlessEmpty(const char* name, const std::string& text) {
+        return text.empty() ? *this : Add(name, text);
+    }
     StatFields& Add(const char* name, int number) { return Add(name, std::to_string(number)); }
     StatFields& Add(const char* name, float number);
     StatFields& Add(const char* name, bool flag);

@@ -69,11 +69,7 @@ DialogParts Dialog(Object& canvas, std::string name, std::string title, float wi
     Object& card = Card(window, "Card", width);
     card.Add<PopIn>();
     if (!title.empty()) Label(card, "txt" + name + "Title", std::move(title), Theme::title);
-    if (onClose) {
-        Button& close = IconButton(card, "btnClose" + name, "close", std::move(onClose), Theme::danger);
-        close.shortcut = Key::Escape;
-        close.Area().Place(Anchor::TopRight, {-14, -14}, {52, 52}).ignoreLayout = true;
-    }
+    if (onClose) CloseButton(card, "btnClose" + name, std::move(onClose));
     return {window, card};
 }
 
@@ -166,6 +162,13 @@ Button& IconButton(Object& parent, std::string name, const std::string& icon, Ac
     button.Area().Sized(Theme::controlHeight, Theme::controlHeight);
     Icon(button.Owner(), icon, 30, InkOn(color));
     return button;
+}
+
+Button& CloseButton(Object& card, std::string name, Action onClick) {
+    Button& close = IconButton(card, std::move(name), "close", std::move(onClick), Theme::danger);
+    close.shortcut = Key::Escape;
+    close.Area().Place(Anchor::TopRight, {-14, -14}, {52, 52}).ignoreLayout = true;
+    return close;
 }
 
 Button& Shortcut(Button& button, Key key) {

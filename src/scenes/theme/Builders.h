@@ -68,6 +68,8 @@ Button& PrimaryButton(Object& parent, const std::string& textName, std::string t
                       const std::string& icon = "");
 Button& IconButton(Object& parent, std::string name, const std::string& icon, Action onClick,
                    Color color = Theme::raised);
+/// On a card's corner, and on Escape.
+Button& CloseButton(Object& card, std::string name, Action onClick);
 /// Gives the button a key, and shows that key on its corner.
 Button& Shortcut(Button& button, Key key);
 
