@@ -35,7 +35,8 @@ void AdManager::say() {
 }
 
 void AdManager::ShowAd() {
-    if (!Platform::Get().adPackage->IsInitialized()) return Log::Warning("ShowAd fail: the ads package is not initialised");
+    if (!Platform::Get().adPackage->IsInitialized())
+        return Log::Warning("ShowAd fail: the ads package is not initialised");
     if (so->sayac > 0) return Log::Warning("ShowAd fail: _sayac > 0 + _sayac: {}", so->sayac);
     After(5 * Time::Delta(), &AdManager::_showad);
 }

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Numbers.h"
-#include "game/ads/AdManagerSO.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/SkipLevelAdsSO.h"
 #include "game/ads/VoteSystemSO.h"
 #include "game/analytics/AnalyticsSO.h"
@@ -93,6 +95,8 @@ void LoginConfigSO::Apply() {
     skipLevelAdsSO->skipLevelSeconds = config.skipLevelSeconds;
     WhenPresent(skipLevelAdsSO->skipLevelAdType, AdTypeOf(config.skipLevelAdType));
 
+    AdManager::ads_max_prob = config.ads_max_prob;
+
     loginUISO->and_mandatory_login = config.and_mandatory_login;
     loginUISO->ios_mandatory_login = config.ios_mandatory_login;
     loginUISO->login_timeout = config.login_timeout;
@@ -103,6 +107,10 @@ void LoginConfigSO::Apply() {
     analyticsSo->analytics_http = config.analytics_http;
     seasonsSO->featuredSeason = config.featuredSeason;
     seasonsSO->featuredSeasonName = config.featuredSeasonName;
+
+    AdPackage::Settings& ads = Platform::Get().adPackage->settings;
+    ads.adMob = {.interstitialId = config.ads.andinters, .rewardedId = config.ads.andreward, .patched = true};
+    ads.secondNetwork = {.gameId = config.ads.korvuadsidand, .patched = true};
 }
 
 void LoginConfigSO::ApplyAddresses() {

@@ -4,6 +4,7 @@
 #include "engine/data/Record.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "game/ads/MAXAdsHelper.h"
 #include "game/startup/SceneLoader.h"
 
 namespace {
@@ -40,6 +41,7 @@ void LoginScene::OnConfig(bool ok) {
         return After(secondsBetweenFetches, &LoginScene::Start);
     }
     isConfigApplied = true;
+    MAXAdsHelper::StartAdsIfConsentAnswered();
 
     if (!IsStoreInstall()) return ForceLoadMenu();
     After(loginUISO->login_timeout,

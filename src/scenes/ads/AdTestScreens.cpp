@@ -50,10 +50,13 @@ void BuildTestAdsScene() {
     test.txtMaxInters = Status(state, "MaxInters");
 
     // No login has run before this screen, so nothing has started the providers. The reload refreshes the facts above.
-    Ui::TextButton(sheet, "StartAds", "Start the ad providers", [host = Ref<Component>(test)] {
-        MAXAdsHelper::StartAdsIfConsentAnswered();
-        host->After(0.2, SceneLoader::LoadTestAdsScene);
-    }, Theme::good);
+    Ui::TextButton(
+        sheet, "StartAds", "Start the ad providers",
+        [host = Ref<Component>(test)] {
+            MAXAdsHelper::StartAdsIfConsentAnswered();
+            host->After(0.2, SceneLoader::LoadTestAdsScene);
+        },
+        Theme::good);
 
     Object& shows = Ui::Row(sheet, "Shows");
     Ui::TextButton(shows, "ShowMax", "MAX", Bind(test, &TestAdsScene::ShowMaxInters));
@@ -62,10 +65,13 @@ void BuildTestAdsScene() {
     Ui::TextButton(shows, "ShowFacebook", "Facebook", Bind(test, &TestAdsScene::ShowFacebook));
 
     Object& more = Ui::Row(sheet, "More");
-    Button& console = Ui::TextButton(more, "ConsoleMode", "Console mode", Bind(test, &TestAdsScene::On_ConsoleMode_Click));
+    Button& console =
+        Ui::TextButton(more, "ConsoleMode", "Console mode", Bind(test, &TestAdsScene::On_ConsoleMode_Click));
     test.imgConsoleMode = Ui::Icon(console.Owner(), "circle", 22);
     Ui::TextButton(more, "SdkScreen", "SDK test screen", SceneLoader::LoadMaxSampleScene);
-    Ui::Shortcut(Ui::PrimaryButton(sheet, "LeaveAdsTest", "Continue to the game", [] { SceneLoader::Load(SceneName::LoginScene); }), Key::Enter);
+    Ui::Shortcut(Ui::PrimaryButton(sheet, "LeaveAdsTest", "Continue to the game",
+                                   [] { SceneLoader::Load(SceneName::LoginScene); }),
+                 Key::Enter);
 }
 
 void BuildMaxSampleScene() {
@@ -86,7 +92,8 @@ void BuildMaxSampleScene() {
     sdk.mrecButtonText = strips.Child("ToggleMRec").Require<Text>();
 
     Object& more = Ui::Row(sheet, "More");
-    sdk.showRewardedInterstitialButton = Ui::TextButton(more, "ShowRewardedInterstitial", "Rewarded interstitial (no unit)", {});
+    sdk.showRewardedInterstitialButton =
+        Ui::TextButton(more, "ShowRewardedInterstitial", "Rewarded interstitial (no unit)", {});
     sdk.showRewardedInterstitialButton->interactable = false;
     sdk.mediationDebuggerButton = Ui::TextButton(more, "MediationDebugger", "Mediation debugger", {});
     Ui::Shortcut(Ui::PrimaryButton(sheet, "LeaveSdkTest", "Back", SceneLoader::LoadTestAdsScene), Key::Escape);

@@ -57,7 +57,11 @@ Object& BuildVideoAdBox(Object& parent) {
     picture.fit = Image::Fit::Cover;
     picture.radius = Theme::radius - 4;
 
-    Object& badge = Ui::Panel(picture.Owner(), "AdBadge", Theme::primary, 6).Area().Place(Anchor::TopLeft, {6, 6}, {0, 20}).Fit(true, false).Owner();
+    Object& badge = Ui::Panel(picture.Owner(), "AdBadge", Theme::primary, 6)
+                        .Area()
+                        .Place(Anchor::TopLeft, {6, 6}, {0, 20})
+                        .Fit(true, false)
+                        .Owner();
     badge.Add<Stack>(Direction::Right, 0, Insets(6, 0));
     Ui::Label(badge, "txtAdBadge", "Ad", {.size = 13, .color = Theme::ink, .weight = 800});
 

@@ -7,7 +7,8 @@
 
 void BuildConsentDialog(Object* settingsCard) {
     auto& manager = Object::Create("GdprManager").Add<GdprManager>();
-    auto [window, card] = Ui::Dialog(Canvas::Create("CanvasConsent", Theme::Order::dialogs + 3), "Consent", "Your ad choices", 660);
+    auto [window, card] =
+        Ui::Dialog(Canvas::Create("CanvasConsent", Theme::Order::dialogs + 3), "Consent", "Your ad choices", 660);
     manager.gdprCanvas = window;
 
     Ui::Paragraph(card, "txtConsentBody",
@@ -15,11 +16,15 @@ void BuildConsentDialog(Object* settingsCard) {
                   "You can change this in the settings.");
     // Neither answer is dressed up as the one to give.
     Object& answers = Ui::Row(card, "Answers");
-    Ui::TextButton(answers, "txtConsentNo", "No, thanks", Ui::Both(Ui::Hide(window), Bind(manager, &GdprManager::GdprConsentFalse)));
-    Ui::TextButton(answers, "txtConsentYes", "Yes, I agree", Ui::Both(Ui::Hide(window), Bind(manager, &GdprManager::GdprConsentTrue)));
+    Ui::TextButton(answers, "txtConsentNo", "No, thanks",
+                   Ui::Both(Ui::Hide(window), Bind(manager, &GdprManager::GdprConsentFalse)));
+    Ui::TextButton(answers, "txtConsentYes", "Yes, I agree",
+                   Ui::Both(Ui::Hide(window), Bind(manager, &GdprManager::GdprConsentTrue)));
 
     if (settingsCard)
-        manager.gdprButton = Ui::TextButton(*settingsCard, "txtAdChoices", "Ad choices", Bind(manager, &GdprManager::OpenGdprCanvas), Theme::raised, "policy").Owner();
+        manager.gdprButton = Ui::TextButton(*settingsCard, "txtAdChoices", "Ad choices",
+                                            Bind(manager, &GdprManager::OpenGdprCanvas), Theme::raised, "policy")
+                                 .Owner();
 }
 
 void BuildRatingPrompt() {
@@ -29,22 +34,33 @@ void BuildRatingPrompt() {
     vote.starActive = IconSprite("star");
     vote.starPassive = IconSprite("star_border");
 
-    auto [window, card] = Ui::Dialog(Canvas::Create("CanvasVote", Theme::Order::dialogs + 2), "Vote", "Enjoying Stridefall?", 560);
+    auto [window, card] =
+        Ui::Dialog(Canvas::Create("CanvasVote", Theme::Order::dialogs + 2), "Vote", "Enjoying Stridefall?", 560);
     vote.goCanvasVote = window;
     Ui::Paragraph(card, "txtVoteBody", "Pick a star to tell us how we are doing.");
 
     Object& stars = Ui::Row(card, "Stars", 6);
     stars.Require<Stack>().along = Align::Center;
     for (int index = 0; index < 5; ++index) {
-        Button& star = Ui::BlankButton(stars, "btnStar" + std::to_string(index), Bind(vote, &VoteSystem::On_StarClicked, index), Color::Clear());
+        Button& star = Ui::BlankButton(stars, "btnStar" + std::to_string(index),
+                                       Bind(vote, &VoteSystem::On_StarClicked, index), Color::Clear());
         star.Area().Sized(80, 80);
         vote.StarImages.emplace_back(Ui::Icon(star.Owner(), "star_border", 72, Theme::primary));
     }
 
     vote.txtThanks = Ui::Paragraph(card, "txtVoteThanks", "Thank you!", Theme::heading).Owner();
-    vote.btnVote = Ui::Shortcut(Ui::PrimaryButton(card, "txtVoteInStore", "Rate us in the store", Bind(vote, &VoteSystem::On_VoteClicked)), Key::Enter).Owner();
-    vote.btnClose = Ui::Shortcut(Ui::TextButton(card, "txtVoteClose", "Close", Bind(vote, &VoteSystem::On_CloseClicked)), Key::Escape).Owner();
-    vote.btnCancel = Ui::Shortcut(Ui::TextButton(card, "txtVoteLater", "Not now", Bind(vote, &VoteSystem::On_CancelClicked)), Key::Escape).Owner();
+    vote.btnVote = Ui::Shortcut(Ui::PrimaryButton(card, "txtVoteInStore", "Rate us in the store",
+                                                  Bind(vote, &VoteSystem::On_VoteClicked)),
+                                Key::Enter)
+                       .Owner();
+    vote.btnClose =
+        Ui::Shortcut(Ui::TextButton(card, "txtVoteClose", "Close", Bind(vote, &VoteSystem::On_CloseClicked)),
+                     Key::Escape)
+            .Owner();
+    vote.btnCancel =
+        Ui::Shortcut(Ui::TextButton(card, "txtVoteLater", "Not now", Bind(vote, &VoteSystem::On_CancelClicked)),
+                     Key::Escape)
+            .Owner();
 }
 
 void BuildOtherGamePopUp() {
