@@ -21,10 +21,12 @@ Object& AddPart(Object& parent, std::string name) {
 
 Object& AddMovingDeck(Object& prop, const PropModel& model) {
     constexpr float reach = 0.3f;  // Above the deck. A rider who jumps higher is let go.
+    constexpr float inset = 0.3f;  // Or it would drag off a player who is still waiting at the edge.
     const auto& [center, size] = model.box;
+    const Vec3 volume(size.x - 2 * inset, reach, size.z - 2 * inset);
     Object& deck = AddPart(prop, "Deck");
     deck.Add<MovingPlatform>().travel = *model.travel;
-    deck.Add<BoxCollider>(Vec3(size.x, reach, size.z), center + Axis::up * (size.y + reach) / 2.f).isTrigger = true;
+    deck.Add<BoxCollider>(volume, center + Axis::up * (size.y + reach) / 2.f).isTrigger = true;
     deck.Add<Kestro::Game::PlatformCatcher>();
     return deck;
 }
