@@ -53,7 +53,9 @@ void Runner::Board(Vec3 target) {
 
 void Runner::Enter(Vec3 target) {
     Vec3 before = player.Position();
-    const auto teleported = [&] { return glm::distance(std::exchange(before, player.Position()), player.Position()) > 2; };
+    const auto teleported = [&] {
+        return glm::distance(std::exchange(before, player.Position()), player.Position()) > 2;
+    };
     harness.AdvanceUntil([&] { return teleported() || (Steer(target), false); }, 10s);
 }
 
