@@ -26,10 +26,7 @@ void GhostPlayer::Start() {
 void GhostPlayer::RndSkin() { meshCubePlayer->material = matsCubePlayer[SkinIndex(gd.nick, matsCubePlayer.size())]; }
 
 void GhostPlayer::GhostUpdateLevelUI(int ghostLevel) {
-    const Kestro::SO::LevelBadge badge = playerRankSO->Badge(ghostLevel);
-    ghostLevelImage->sprite = badge.sprite;
-    ghostLevelText->text = std::to_string(badge.level);
-    ghostLevelText->style.color = badge.textColor;
+    playerRankSO->Badge(ghostLevel).ShowOn(*ghostLevelImage, *ghostLevelText);
 }
 
 void GhostPlayer::invPlayGhost() {

@@ -1,6 +1,7 @@
 #include "game/player/GameButonManager.h"
 
 #include "game/analytics/AnalyticsManagerSO.h"
+#include "game/multiplayer/GameNetwork.h"
 #include "game/player/GameScene.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ScoreBoardCanvas.h"
@@ -16,6 +17,7 @@ void GameButonManager::OnDisable() {
 }
 
 void GameButonManager::OnSettingsClosed() {
+    gameNetwork->SendPlayerInfo();
     playerController->UpdateRandomSkins();
     playerController->UpdateSounds();
     canvasScoreBoard->ShowNick();

@@ -12,6 +12,9 @@ class SettingsCanvas;
 
 namespace Kestro {
 class GameScene;
+namespace Game::Multiplayer {
+class GameNetwork;
+}
 namespace Game {
 class ScoreBoardCanvas;
 class TimeManager;
@@ -23,6 +26,7 @@ class GameButonManager : public Component {
 public:
     Asset<AnalyticsManagerSO> analyticsManager;
     Ref<Kestro::GameScene> gameScene;
+    Ref<Kestro::Game::Multiplayer::GameNetwork> gameNetwork;
     Ref<PlayerController> playerController;
     Ref<SeasonNextMap> seasonNextMap;
     Ref<Kestro::Game::TimeManager> timeManager;

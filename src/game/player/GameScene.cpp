@@ -5,6 +5,8 @@
 #include "game/analytics/AnalyticsManagerSO.h"
 #include "game/catalogue/SeasonsSO.h"
 #include "game/maps/MapLoadSave.h"
+#include "game/multiplayer/DeathControlPanel.h"
+#include "game/multiplayer/GameNetwork.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/InputManager.h"
 #include "game/player/PlayerColliderControl.h"
@@ -150,6 +152,7 @@ void GameScene::Olay_KontrolNoktasiKaydet(Vec3 cpos, Quat rot) {
 
 void GameScene::Olay_OyuncuDustu() {
     playerRanksSO->SavePrefs();
+    deathPanel->AddDeath(Prefs->ServerNick());
     audioSystem->Play("death");
     Log::Info("Olay_OyuncuDustu");
 
@@ -187,6 +190,7 @@ void GameScene::Olay_LevelTamamlandi() {
 void GameScene::RewardWin() {
     playerRanksSO->WinExp(timeManager->Seconds());
     playerRanksSO->SavePrefs();
+    gameNetwork->SendLevelComplete(Prefs->ServerNick(), 0, timeManager->Diff());
     audioSystem->Play("win");
     analyticsSo->GamesWon.Increment();
 }

@@ -24,7 +24,11 @@ namespace Common::InputSystem {
 class InputData;
 class InputManager;
 }  // namespace Common::InputSystem
+namespace Game::Multiplayer {
+class GameNetwork;
+}
 namespace Game {
+class DeathControlPanel;
 class PlayerColliderControl;
 class ScoreBoardCanvas;
 class TimeManager;
@@ -53,6 +57,8 @@ public:
     Ref<BuildSystem::MapLoadSave> mapLoadSave;
     Ref<Game::TimeManager> timeManager;
     Ref<Game::ScoreBoardCanvas> canvasScoreboard;
+    Ref<Game::DeathControlPanel> deathPanel;
+    Ref<Game::Multiplayer::GameNetwork> gameNetwork;
     Ref<SeasonNextMap> seasonNextMap;
     Ref<Object> checkpointCanvas;  ///< The banner.
     Ref<Object> testPlanes;        ///< Ground to stand on when there is no map.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Numbers.h"
 #include "engine/data/Preferences.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -22,13 +23,16 @@ constexpr double curve = 4.f / 3;
 
 int StartExp(int level) { return static_cast<int>(static_cast<float>(std::pow(level, curve) * 0.75) * 400); }
 
+void Show(const LevelBadge& badge, auto& image, auto& text) {
+    image.sprite = badge.sprite;
+    text.text = std::to_string(badge.level);
+    text.style.color = badge.textColor;
+}
+
 }  // namespace
 
-void LevelBadge::ShowOn(Image& image, Text& text) const {
-    image.sprite = sprite;
-    text.text = std::to_string(level);
-    text.style.color = textColor;
-}
+void LevelBadge::ShowOn(Image& image, Text& text) const { Show(*this, image, text); }
+void LevelBadge::ShowOn(SpriteRenderer& image, WorldLabel& text) const { Show(*this, image, text); }
 
 void PlayerRanksSO::OnEnable() { PlayerExp = std::max(Preferences::GetInt(pointsKey), firstLevelExp); }
 

@@ -8,7 +8,9 @@
 #include "engine/render/Texture.h"
 
 class Image;
+class SpriteRenderer;
 class Text;
+class WorldLabel;
 
 namespace Kestro::SO {
 
@@ -19,6 +21,8 @@ struct LevelBadge {
     Color textColor;
 
     void ShowOn(Image& image, Text& text) const;
+    /// Over a runner's head.
+    void ShowOn(SpriteRenderer& image, WorldLabel& text) const;
 };
 
 /// The player's experience points and the level that they give.

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/maps/MapWorld.h"
+#include "scenes/multiplayer/Room.h"
 #include "scenes/player/Figure.h"
 #include "scenes/player/Music.h"
 #include "scenes/player/RankDisplay.h"
@@ -126,6 +127,7 @@ RunScene BuildRun() {
 void BuildGameScene() {
     BuildTranslateSystem();
     [[maybe_unused]] const RunScene run = BuildRun();
+    BuildRoom(run);
     BuildMusic();
     if (JoinSetup::HasRoom()) BuildInternetCheck();
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+/// The template of another player's avatar.
+Object& BuildRemotePlayerTemplate();
