@@ -67,8 +67,6 @@ void NetworkPlayerMp::CanvasAyarla(const std::string& nick, const std::string& r
     Log::Info("rank_str: {} rank_id: {}", rank_str, rank_id);
 }
 
-void NetworkPlayerMp::MpUpdateLevelUI(int mpLevel) {
-    playerRankSO->Badge(mpLevel).ShowOn(*mpLevelImage, *mpLevelText);
-}
+void NetworkPlayerMp::MpUpdateLevelUI(int mpLevel) { playerRankSO->Badge(mpLevel).ShowOn(*mpLevelImage, *mpLevelText); }
 
 }  // namespace Kestro::Game::Multiplayer

@@ -65,8 +65,10 @@ Object& BuildEntry(Object& box, GameChatServer& client, const Ui::Action& send) 
     input.onValueChanged.Add(putAway);
 
     client.m_InputField = input;
-    client.btnSendMessage =
-        Ui::IconButton(entry, "btnSendMessage", "send", send, Theme::primary).Area().Sized(rowHeight, rowHeight).Owner();
+    client.btnSendMessage = Ui::IconButton(entry, "btnSendMessage", "send", send, Theme::primary)
+                                .Area()
+                                .Sized(rowHeight, rowHeight)
+                                .Owner();
     return entry;
 }
 
@@ -78,7 +80,8 @@ Object& BuildChatBox(Object& canvas, GameChatServer& client, Ui::Action send) {
     box.Add<AboveThumb>();
     client.canvasChat = BuildList(box);
 
-    const Ui::Action open = Ui::Both(Ui::Show(BuildEntry(box, client, send)), Bind(client, &GameChatServer::ChatInputFocus));
+    const Ui::Action open =
+        Ui::Both(Ui::Show(BuildEntry(box, client, send)), Bind(client, &GameChatServer::ChatInputFocus));
     Ui::Shortcut(Ui::IconButton(box, "btnChat", "chat", open, Theme::glass), Key::T)
         .Area()
         .Place(Anchor::BottomLeft, {}, Vec2(rowHeight));

@@ -8,7 +8,8 @@ namespace {
 
 /// As wide as what is put into it after the crown.
 Object& CrownedPill(Object& parent, std::string name, float height, Color color) {
-    Object& pill = Ui::Panel(parent, std::move(name), color, height / 2).Area().Sized(0, height).Fit(true, false).Owner();
+    Object& pill =
+        Ui::Panel(parent, std::move(name), color, height / 2).Area().Sized(0, height).Fit(true, false).Owner();
     pill.Add<Stack>(Direction::Right, 8, Insets(height * 0.35f, 0, height * 0.45f, 0));
     Ui::Art(pill, "Crown", Texture::Load("art/crown.svg"), Vec2(height * 0.7f));
     return pill;
