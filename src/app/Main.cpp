@@ -55,6 +55,7 @@ void Play(const Options& options, DeviceProfile profile) {
 
     const Log::Listener printer = PrintLog(options.verbose);
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
+    window->SetIcon(Picture::FromSvg(Files::Read(folders.assets / "art/icon.svg")));
     Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
     platform.speaker = MakeOpenAlSpeaker();
     platform.credentials = OpenKeyring(folders.persistent.lexically_normal());

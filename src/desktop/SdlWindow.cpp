@@ -71,6 +71,13 @@ SdlWindow::SdlWindow(const std::string& title, Size size)
     SDL_StopTextInput();
 }
 
+void SdlWindow::SetIcon(Picture icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 void SdlWindow::Present() { SDL_GL_SwapWindow(window.get()); }
 
 Size SdlWindow::PixelSize() const {

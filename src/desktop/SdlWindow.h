@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Picture.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -12,6 +13,8 @@ class SdlWindow : public Window {
 public:
     /// Throws, with a line for the player, when there is no display or no OpenGL ES 3.
     SdlWindow(const std::string& title, Size size);
+
+    void SetIcon(Picture icon);
 
     /// Shows what has been drawn.
     void Present();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ ScrollView& ScrollView::Create(Object& parent, std::string name, Direction direc
 float ScrollView::Offset() const { return content->position[AxisIndex()] * Sign(); }
 
 void ScrollView::ScrollTo(float offset) {
+    Canvas::ArrangeAll();  // Rows added in this frame count.
     speed = 0;
     Slide(offset);
 }

@@ -77,6 +77,7 @@ void WidgetInput::SetFocus(InputField* field) {
     std::optional<Rect> area;
     if (field) {
         Input::ReleaseKeys();
+        Canvas::ArrangeAll();  // The field may only just have been shown.
         area = Rect{field->Area().Bounds().min * Canvas::PixelsPerUnit(),
                     field->Area().Bounds().max * Canvas::PixelsPerUnit()};
     }
@@ -153,7 +154,8 @@ bool WidgetInput::OnShortcut(Key key) const {
 
 bool WidgetInput::OnPress(std::int64_t pointer, Vec2 point) {
     const Widget* widget = WidgetAt(Canvas::ArrangeAll(), point);
-    const Ref<Control> control = UsableControl(widget);
+    Ref<Control> control = UsableControl(widget);
+    if (widget && !control && !IsModal(*widget)) control = widget->Owner().GetInParents<ScrollView>();
     if (control.Get() != focused.Get()) SetFocus(nullptr);
     if (control && control->IsActiveAndEnabled()) {
         presses[pointer] = {control, point};

@@ -1,8 +1,9 @@
 #include "game/startup/LogConsole.h"
 
+#include <limits>
+
 #include "engine/core/Search.h"
 #include "engine/data/Strings.h"
-#include "engine/ui/Canvas.h"
 
 namespace {
 constexpr std::size_t mostLines = 100;
@@ -25,8 +26,7 @@ void LogConsole::Hear(const Log::Entry& entry) {
 void LogConsole::Update() {
     if (unshown.empty() || !panel->IsActive()) return;
     for (const Log::Entry& entry : std::exchange(unshown, {})) AddLine(entry);
-    Canvas::ArrangeAll();
-    list->ScrollTo(list->content->Bounds().Extent().y);
+    list->ScrollTo(std::numeric_limits<float>::max());
 }
 
 void LogConsole::AddLine(const Log::Entry& entry) {

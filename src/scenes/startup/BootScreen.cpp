@@ -19,6 +19,7 @@ Object& BuildBootScreen() {
 Object& BuildBootCard(Object& canvas, std::string name) {
     Object& card = Ui::Card(canvas, std::move(name), 620);
     Ui::Area(card).position.y = -70;
+    card.SetActive(false);
     return card;
 }
 

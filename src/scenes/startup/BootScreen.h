@@ -9,7 +9,7 @@
 /// A canvas with the sky, the logo, the version line and the language button.
 Object& BuildBootScreen();
 
-/// A card under the logo.
+/// A card under the logo. It starts hidden.
 Object& BuildBootCard(Object& canvas, std::string name);
 
 /// A spinner and a line that says what the game is waiting for.

@@ -39,6 +39,7 @@ void BuildLoginScene() {
     Object& canvas = BuildBootScreen();
     auto& login = Object::Create("LoginScene").Add<LoginScene>();
     login.goLoggingInAnim = BuildBootWait(canvas, "LoggingInAnim", "txtSigningIn", "Signing in...");
+    login.goLoggingInAnim->SetActive(false);
     login.goPanelLogin = BuildLoginPanel(canvas, login);
     login.goInternetCheckAnim = BuildBootWait(canvas, "InternetCheckAnim", "txtFetchingConfig", "Connecting...");
     login.goPanelInternetCheck = BuildErrorPanel(canvas, login);

@@ -1,0 +1,292 @@
+#include "engine/input/Input.h"
+#include "scenes/theme/Builders.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using enum InputEvent::Type;
+
+class Widgets : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch();
+        canvas = Canvas::Create("Canvas");
+    }
+
+    Ui::Action Count(int& counter) {
+        return [&counter] { ++counter; };
+    }
+
+    Button& ButtonAt(Vec2 position, int& clicks) {
+        Button& button = Ui::BlankButton(*canvas, "Button", Count(clicks));
+        button.Area().Place(Anchor::Center, position, {100, 100});
+        return button;
+    }
+
+    InputField& Field() {
+        InputField& field = Ui::Field(*canvas, "Field", "Hint");
+        field.Area().Sized(300, 56);
+        return field;
+    }
+
+    /// 300 units high, with rows of 100.
+    ScrollView& List(int rows, int& clicks) {
+        ScrollView& list = Ui::List(*canvas, "List");
+        list.Area().Sized(300, 300);
+        list.content->Owner().Add<Stack>(Direction::Down);
+        while (rows-- > 0) Ui::BlankButton(list.content->Owner(), "Row", Count(clicks)).Area().Sized(0, 100);
+        return list;
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        Send({KeyDown, Key::MouseLeft, from});
+        Send({.type = PointerMove, .position = to});
+        Step(30);  // Held still, so that it is no fling.
+        Send({KeyUp, Key::MouseLeft, to});
+    }
+
+    void Finger(InputEvent::Type what, int finger, Vec2 at) { Send({.type = what, .position = at, .finger = finger}); }
+    void Ctrl(Key key) { Send({.type = KeyDown, .key = key, .control = true}); }
+
+    const Vec2 middle{640, 360};
+    Ref<Object> canvas;
+    int clicks = 0, otherClicks = 0;
+};
+
+TEST_F(Widgets, AClickNeedsPressAndReleaseOnTheFrontButtonAndIsHiddenFromTheGame) {
+    ButtonAt({}, otherClicks);
+    ButtonAt({}, clicks);
+    Drag(middle, {0, 0});
+    Drag({0, 0}, middle);
+    EXPECT_EQ(clicks, 0);
+
+    Send({KeyDown, Key::MouseLeft, middle});
+    EXPECT_FALSE(Input::KeyHeld(Key::MouseLeft));
+    EXPECT_TRUE(Input::AnyKeyHeld());
+    Send({KeyUp, Key::MouseLeft, middle});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherClicks, 0);
+}
+
+TEST_F(Widgets, TheCanvasScalesWithTheWindow) {
+    Button& corner = ButtonAt({}, clicks);
+    corner.Area().Place(Anchor::TopRight, {}, {100, 100});
+    window->size = {640, 480};
+    EXPECT_EQ(CenterOf(corner.Owner()), Vec2(615, 455));
+    window->size = {3360, 1440};
+    EXPECT_EQ(CenterOf(corner.Owner()), Vec2(3260, 1340));
+    Click(corner.Owner());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AShortcutWorksOncePerPressAndOnlyOnAUsableButton) {
+    Button& button = Ui::Shortcut(ButtonAt({}, clicks), Key::R);
+    Press(Key::R);
+    EXPECT_FALSE(Input::KeyHeld(Key::R));
+    Send({.type = KeyDown, .key = Key::R, .repeat = true});
+    Release(Key::R);
+    EXPECT_EQ(clicks, 1);
+
+    button.interactable = false;
+    Press(Key::R);
+    EXPECT_TRUE(Input::KeyHeld(Key::R));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AMouseShortcutWorksOnlyWhileTheCursorIsCaptured) {
+    ButtonAt({}, otherClicks);
+    ButtonAt({200, 0}, clicks).shortcut = Key::MouseLeft;
+    Tap(Key::MouseLeft);
+    EXPECT_EQ(clicks, 0);
+
+    Cursor::Lock();
+    Step();
+    Drag(middle, middle);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherClicks, 0);
+}
+
+TEST_F(Widgets, ADialogFreesTheCursorAndCoversWhatLiesBehindIt) {
+    Button& behind = Ui::Shortcut(ButtonAt({500, 0}, otherClicks), Key::R);
+    const auto dialog = Ui::Dialog(Canvas::Create("Front", 1), "Dialog", "Title", 400, Count(clicks));
+    Cursor::Lock();
+    dialog.window.SetActive(true);
+    Step();
+    EXPECT_FALSE(Cursor::IsCaptured());
+
+    Tap(Key::R);
+    Drag(CenterOf(behind.Owner()), CenterOf(behind.Owner()));
+    Tap(Key::Escape);
+    EXPECT_EQ(otherClicks, 0);
+    EXPECT_EQ(clicks, 1);
+
+    dialog.window.SetActive(false);
+    Step();
+    EXPECT_TRUE(Cursor::IsCaptured());
+}
+
+TEST_F(Widgets, FingersHoldButtonsIndependentlyAndAreAlwaysLetGo) {
+    int held = 0;
+    Button &left = ButtonAt({-200, 0}, clicks), &right = ButtonAt({200, 0}, clicks);
+    for (Button* button : {&left, &right}) {
+        button->onPointerDown.Add([&] { ++held; });
+        button->onPointerUp.Add([&] { --held; });
+    }
+    Finger(TouchDown, 1, CenterOf(left.Owner()));
+    Finger(TouchDown, 2, CenterOf(right.Owner()));
+    Finger(TouchDown, 3, middle);
+    EXPECT_EQ(held, 2);
+    EXPECT_EQ(Input::Touches().size(), 3);
+
+    left.Owner().Destroy();
+    Step();
+    EXPECT_EQ(held, 1);
+    Press(Key::W);
+    Send({FocusLost});
+    EXPECT_EQ(held, 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Input::AnyKeyHeld());
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(Widgets, ATapWithinOneFrameIsNotMissed) {
+    window->events = {{KeyDown, Key::Space}, {KeyUp, Key::Space}};
+    Step();
+    EXPECT_TRUE(Input::KeyDown(Key::Space) && Input::KeyHeld(Key::Space));
+    Step();
+    EXPECT_TRUE(Input::KeyUp(Key::Space) && !Input::KeyHeld(Key::Space));
+}
+
+TEST_F(Widgets, CapturedMotionIsATouchOnTheRightHalfForOneFrame) {
+    Cursor::Lock();
+    Step();
+    MoveMouse({5, -3});
+    ASSERT_EQ(Input::Touches().size(), 1);
+    EXPECT_GT(Input::Touches()[0].position.x, middle.x);
+    EXPECT_EQ(Input::Touches()[0].delta, Vec2(5, -3));
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(Widgets, AFieldEditsByWholeCharacters) {
+    InputField& field = Field();
+    Click(field.Owner());
+    Type("aş😀語");
+    EXPECT_FALSE(Visible("FieldHint"));
+    Tap(Key::Left);
+    Tap(Key::Backspace);
+    Tap(Key::Home);
+    Tap(Key::Backspace);
+    Tap(Key::Right);
+    Tap(Key::Delete);
+    Type("я");
+    Tap(Key::End);
+    Tap(Key::Delete);
+    EXPECT_EQ(field.Value(), "aя語");
+
+    Drag(CenterOf(field.Owner()) - Vec2(145, 0), middle);
+    Type(">");
+    EXPECT_EQ(field.Value(), ">aя語");
+
+    Ctrl(Key::A);
+    Tap(Key::Backspace);
+    EXPECT_TRUE(Visible("FieldHint"));
+}
+
+TEST_F(Widgets, APasteIsMadeOneLineAndCutToTheLimit) {
+    InputField& field = Field();
+    field.characterLimit = 6;
+    field.Focus();
+    Type("a");
+    window->clipboard = "b\nc\xFF😀d";
+    Ctrl(Key::V);
+    EXPECT_EQ(field.Value(), "ab c\uFFFD");
+}
+
+TEST_F(Widgets, AnInputMethodKeepsItsKeysUntilItCommits) {
+    InputField& field = Field();
+    field.onSubmit.Add(Count(clicks));
+    field.Focus();
+    Type("a");
+    Send({.type = Composition, .text = "にほ"});
+    Tap(Key::Backspace);
+    Tap(Key::Enter);
+    Type("日本");
+    EXPECT_EQ(field.Value(), "a日本");
+    EXPECT_EQ(clicks, 0);
+
+    Tap(Key::Enter);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(field.HasFocus());
+}
+
+TEST_F(Widgets, AFocusedFieldTakesAllKeysButNotTheOneThatOpenedIt) {
+    InputField& field = Field();
+    Ui::Shortcut(ButtonAt({300, 0}, clicks), Key::T).onClick.Add(Bind(field, &InputField::Focus));
+    Press(Key::W);
+    window->events.push_back({KeyDown, Key::T});
+    Type("t");
+    EXPECT_EQ(field.Value(), "");
+    EXPECT_FALSE(Input::KeyHeld(Key::W));
+
+    window->events.push_back({KeyDown, Key::T});
+    Type("t");
+    EXPECT_EQ(field.Value(), "t");
+    EXPECT_EQ(clicks, 1);
+
+    field.SetActive(false);
+    Press(Key::W);
+    EXPECT_TRUE(Input::KeyHeld(Key::W));
+}
+
+TEST_F(Widgets, AMaskedFieldLooksTheSameWhateverItHolds) {
+    InputField& field = Field();
+    field.masked = true;
+    field.SetValue("WWWW");
+    const Picture first = Screenshot();
+    field.SetValue("iş語.");
+    EXPECT_TRUE(Screenshot().rgba == first.rgba);
+    field.masked = false;
+    EXPECT_FALSE(Screenshot().rgba == first.rgba);
+}
+
+TEST_F(Widgets, AListScrollsByDragAndWheelWithinItsEnds) {
+    ScrollView& list = List(10, clicks);
+    Drag(middle, middle + Vec2(0, 80));
+    EXPECT_NEAR(list.Offset(), 80, 1);
+    EXPECT_EQ(clicks, 0);
+    Drag(middle, middle + Vec2(0, 3));
+    EXPECT_EQ(clicks, 1);
+
+    for (const auto& [notches, offset] : {std::pair(-1, 200), {-50, 700}, {50, 0}}) {
+        Send({.type = Wheel, .position = middle, .delta = {0, notches}});
+        Advance(2s);
+        EXPECT_NEAR(list.Offset(), offset, 1);
+    }
+
+    const Vec2 clipped = middle - Vec2(0, 200);
+    Drag(clipped, clipped);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AListScrollsToRowsJustAddedAndByRowsThatAreUnusable) {
+    ScrollView& list = List(10, clicks);
+    list.ScrollTo(9999);
+    EXPECT_EQ(list.Offset(), 700);
+
+    for (Button* row : list.Owner().GetInTree<Button>()) row->interactable = false;
+    Drag(middle, middle - Vec2(0, 80));
+    EXPECT_NEAR(list.Offset(), 620, 1);
+}
+
+TEST_F(Widgets, ASliderFollowsThePointerInStepsAndStopsAtItsEnds) {
+    Slider& slider = Ui::Range(*canvas, "Slider", 0, 2, {});
+    slider.Area().Sized(200, 44);
+    slider.step = 0.5f;
+    Drag(middle, middle + Vec2(42, 200));
+    EXPECT_EQ(slider.Value(), 1.5f);
+    Drag(middle, {0, 0});
+    EXPECT_EQ(slider.Value(), 0);
+}
+
+}  // namespace
