@@ -24,8 +24,10 @@ void Fill(const Ref<Text>& optional, const std::string& text) {
 
 }  // namespace
 
+// Ahead of every Start, so that nobody takes the last room's code for this one's.
+void InviteUI::OnCreate() { inviteUiSo->roomcode = InviteUiSO::noCode; }
+
 void InviteUI::Start() {
-    inviteUiSo->roomcode = InviteUiSO::noCode;
     if (!SceneLoader::IsActive(SceneName::GameScene) || ServerName->empty() || RoomName->empty())
         return Log::Warning("InviteUI: this scene is in no room");
     servername = *ServerName;
@@ -57,6 +59,7 @@ void InviteUI::CloseJoinPanel() {
     ++latestJoin;
     goConnecting->SetActive(false);
     CanvasJoin->SetActive(false);
+    OnJoinPanelClosed.Raise();
 }
 
 Routine InviteUI::On_GetRoom(std::string code) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/core/StateAsset.h"
 
@@ -44,6 +45,9 @@ public:
     Ref<Object> goVersionCanvas;
     Ref<Text> txtRoomCode, txtRoomCode2, txtRoomCode3, txtServerName, txtRoomName;
 
+    Event<> OnJoinPanelClosed;
+
+    void OnCreate() override;
     void Start() override;
 
     /// Nothing about the map in play changes unless the other room's map has arrived.

@@ -1,5 +1,10 @@
 #include "game/multiplayer/JoinCanvas.h"
 
+void JoinCanvas::Open() {
+    ClearRoomId();
+    SetActive(true);
+}
+
 void JoinCanvas::numpadNum(const std::string& num) {
     std::string& typed = roomId->text;
     if (num == "del") {

@@ -3,7 +3,9 @@
 #include "engine/data/Numbers.h"
 #include "engine/data/Strings.h"
 #include "game/maps/ActiveMapSO.h"
+#include "game/multiplayer/GameInviteFriend.h"
 #include "game/multiplayer/GameNetworkSO.h"
+#include "game/multiplayer/JoinCanvas.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "game/player/FlagsSelectCanvas.h"
 #include "game/player/GameButonManager.h"
@@ -109,6 +111,13 @@ void ScoreBoardCanvas::On_CheckpointButton() {
 void ScoreBoardCanvas::On_NextLevelButton() { seasonNextMap->GoToNextLevel("On_NextLevelButtonRoutine"); }
 
 void ScoreBoardCanvas::On_MainMenuButton() { buttonManager->GoMainMenu(); }
+
+void ScoreBoardCanvas::On_JoinButton() {
+    canvasJoin->Open();
+    buttonManager->CloseWindow("scoreboard");
+}
+
+void ScoreBoardCanvas::On_InviteButton() { gameInviteFriend->Invite(); }
 
 void ScoreBoardCanvas::On_FlagImgClicked() { flagsSelectCanvas->SetActive(true); }
 

@@ -7,6 +7,8 @@
 
 class FlagsSelectCanvas;
 class GameButonManager;
+class GameInviteFriend;
+class JoinCanvas;
 class PrefsSO;
 class SeasonNextMap;
 
@@ -46,6 +48,8 @@ public:
     Ref<TimeManager> timeManager;
     Ref<SeasonNextMap> seasonNextMap;
     Ref<FlagsSelectCanvas> flagsSelectCanvas;
+    Ref<GameInviteFriend> gameInviteFriend;
+    Ref<JoinCanvas> canvasJoin;
 
     Ref<Text> m_time, m_map, m_playertxt;
     Ref<Object> m_kingImg, m_deathImg, m_kingText, m_deathText;
@@ -73,6 +77,8 @@ public:
     void On_CheckpointButton();
     void On_NextLevelButton();
     void On_MainMenuButton();
+    void On_JoinButton();
+    void On_InviteButton();
     void On_FlagImgClicked();
 
     void Start() override;

@@ -6,6 +6,10 @@
 #include "game/multiplayer/InviteIpUI.h"
 #include "game/multiplayer/JoinCanvas.h"
 #include "game/multiplayer/JoinSetup.h"
+#include "scenes/player/RunScene.h"
+#include "scenes/theme/Builders.h"
+
+using Kestro::Game::ScoreBoardCanvas;
 
 namespace {
 
@@ -102,9 +106,12 @@ void BuildOwnRoomLine(InviteUI& ui) {
     ui.txtRoomCode3 = Ui::Label(line, "txtOwnCode", "", Theme::Tinted(Theme::caption, Theme::primary));
 }
 
-}  // namespace
+struct Joining {
+    InviteUI& ui;
+    JoinCanvas& keypad;
+};
 
-Invitations BuildInvitations(LoadingCanvas& loading) {
+Joining BuildJoining(LoadingCanvas& loading) {
     Object& canvas = Canvas::Create("CanvasJoin", Theme::Order::dialogs);
     auto& ui = canvas.Add<InviteUI>();
     ui.api = canvas.Add<InviteApiManager>();
@@ -116,29 +123,48 @@ Invitations BuildInvitations(LoadingCanvas& loading) {
     offer.api = canvas.Add<InviteIpApi>();
     offer.invui = ui;
     BuildOffer(canvas, offer, keypad);
-    return {ui, Ui::Both(Bind(keypad, &JoinCanvas::ClearRoomId), Ui::Show(keypad.Owner()))};
+    return {ui, keypad};
 }
 
-GameInviteFriend& BuildRoomCode(const Invitations& invitations, Object& scoreBoardWindow, Object& settingsWindow) {
-    Object& canvas = Canvas::Create("CanvasRoomCode", Theme::Order::hud);
-    auto& inviter = canvas.Add<GameInviteFriend>();
-    inviter.scoreBoardCanvas = scoreBoardWindow;
-    inviter.settingsCanvas = settingsWindow;
-    BuildCopiedNotice(inviter, invitations.ui);
+void BuildCodeButton(Object& row, GameInviteFriend& inviter, InviteUI& ui) {
+    Button& button = Ui::BlankButton(row, "btnHudInvite", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
+    button.Area().Fit(true, false);
+    button.Owner().Add<Stack>(Direction::Right, 8, Insets(16, 0));
+    ui.txtRoomCode = Ui::Label(button.Owner(), "txtRoomCode", "code: ---", Theme::Resized(Theme::button, 18));
+    Ui::Icon(button.Owner(), "share", 24);
+    Ui::Shortcut(button, Key::I);
+}
 
-    Object& row = Ui::Row(canvas, "RoomCodeRow", 12);
-    Ui::Area(row).Place(Anchor::TopRight, {Theme::margin, Theme::margin + Theme::controlHeight + Theme::gap}, {320, 0});
-    row.Require<Stack>().along = Align::End;
+void BuildEndOfRunButtons(const EndOfRunWindow& window) {
+    const auto add = [&](const char* name, const char* text, const char* icon, Key key, void (ScoreBoardCanvas::*handler)()) {
+        Ui::Shortcut(Ui::TextButton(window.roomButtons, name, text, Bind(window.board, handler), Theme::raised, icon), key);
+    };
+    add("txtEndInvite", "Invite", "share", Key::I, &ScoreBoardCanvas::On_InviteButton);
+    add("txtEndJoin", "Join", "dialpad", Key::J, &ScoreBoardCanvas::On_JoinButton);
+}
+
+}  // namespace
+
+void BuildMenuInvitations(Object& buttons, LoadingCanvas& loading) {
+    const auto open = Bind(BuildJoining(loading).keypad, &JoinCanvas::Open);
+    Ui::Shortcut(Ui::TextButton(buttons, "txtMenuJoin", "Join a friend", open, Theme::raised, "dialpad"), Key::J);
+}
+
+void BuildRunInvitations(const RunScene& run) {
+    const auto [ui, keypad] = BuildJoining(run.loading);
+    ui.OnJoinPanelClosed.Add(run.buttons, &GameButonManager::GetLastWindow);
+    run.window.board.canvasJoin = keypad;
+
+    Object& row = Ui::Area(Ui::Row(run.hud.corner, "RoomCodeRow", 12)).Fit(true, true).Owner();
     if (JoinSetup::HasRoom()) {
-        BuildOwnRoomLine(invitations.ui);
-        Button& invite =
-            Ui::BlankButton(row, "btnInviteFriend", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
-        invite.Area().Fit(true, false);
-        invite.Owner().Add<Stack>(Direction::Right, 8, Insets(16, 0));
-        invitations.ui.txtRoomCode = Ui::Label(invite.Owner(), "txtRoomCode", "code: ---", Theme::button);
-        Ui::Icon(invite.Owner(), "share", 24);
-        Ui::Shortcut(invite, Key::I);
+        auto& inviter = ui.Owner().Add<GameInviteFriend>();
+        inviter.scoreBoardCanvas = run.window.board.Owner();
+        inviter.settingsCanvas = run.settings.settings.Owner();
+        run.window.board.gameInviteFriend = inviter;
+        BuildCopiedNotice(inviter, ui);
+        BuildOwnRoomLine(ui);
+        BuildCodeButton(row, inviter, ui);
+        BuildEndOfRunButtons(run.window);
     }
-    Ui::Shortcut(Ui::IconButton(row, "btnJoinRoom", "dialpad", invitations.openKeypad, Theme::glass), Key::J);
-    return inviter;
+    Ui::Shortcut(Ui::IconButton(row, "btnHudJoin", "dialpad", Bind(keypad, &JoinCanvas::Open), Theme::glass), Key::J);
 }

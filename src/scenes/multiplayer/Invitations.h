@@ -1,19 +1,13 @@
 #pragma once
 
-#include "scenes/theme/Builders.h"
-
-class GameInviteFriend;
-class InviteUI;
 class LoadingCanvas;
+class Object;
+struct RunScene;
 
-struct Invitations {
-    InviteUI& ui;
-    Ui::Action openKeypad;
-};
+// Both give a scene the keypad for joining by code, and the offer of a pending invitation.
 
-/// Joining by code: the keypad, the offer of a pending invitation, and the components behind them.
-Invitations BuildInvitations(LoadingCanvas& loading);
+/// The button that opens the keypad goes into `buttons`.
+void BuildMenuInvitations(Object& buttons, LoadingCanvas& loading);
 
-/// The game scene's part: the room's code with the buttons to invite and to join, and the sharing of the invitation,
-/// which hides the two windows for its picture.
-GameInviteFriend& BuildRoomCode(const Invitations& invitations, Object& scoreBoardWindow, Object& settingsWindow);
+/// Also shows the room's code, and shares it.
+void BuildRunInvitations(const RunScene& run);
