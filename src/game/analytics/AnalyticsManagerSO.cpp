@@ -281,7 +281,8 @@ Routine AnalyticsManagerSO::SendRoomConnected(std::string roomId, std::string ma
     if (!so->analytics_http) co_return;
     Log::Info("Analytics RoomConnected: {}", roomId);
     StatFields fields;
-    fields.Head().Add("roomid", roomId).Room(mapname, roomId).Add("featured", featured).Mode();
+    fields.Head().Add("roomid", roomId).Room(mapname, roomId).Add("featured", featured);
+    fields.Mode(GameMode::Normal);  // That of the room being joined; the state changes only once the join succeeds.
     co_await HttpPostStatsRoutine("RoomConnected", fields, cb);
 }
 

@@ -53,8 +53,8 @@ StatFields& StatFields::Room(const std::string& mapname, const std::string& code
     return Add("mapname", mapname).Add("map_roomid", mapname + "-" + code);
 }
 
-StatFields& StatFields::Mode() {
-    return Add("GameMode", NameOf(gameStateSO->GameMode))
+StatFields& StatFields::Mode(std::optional<GameMode> instead) {
+    return Add("GameMode", NameOf(instead.value_or(gameStateSO->GameMode)))
         .AddUnlessEmpty("SeasonName", gameStateSO->SeasonName)
         .Add("SeasonMapIdx", gameStateSO->SeasonMapIdx);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+enum class GameMode;
+
 /// The ordered fields of one statistics event, as the texts that are posted.
 class StatFields {
 public:
@@ -33,7 +35,7 @@ public:
     /// mapname, map_roomid.
     StatFields& Room(const std::string& mapname, const std::string& code);
     /// GameMode, SeasonName, SeasonMapIdx.
-    StatFields& Mode();
+    StatFields& Mode(std::optional<GameMode> instead = {});
     /// LastMapName, LastMapId, LastMapNick, LastMapVersion, LastMapFeatured.
     StatFields& LastMap();
 

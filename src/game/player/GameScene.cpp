@@ -4,6 +4,7 @@
 #include "game/ads/AdManagerSO.h"
 #include "game/analytics/AnalyticsManagerSO.h"
 #include "game/catalogue/SeasonsSO.h"
+#include "game/ghosts/GhostRecorder.h"
 #include "game/maps/MapLoadSave.h"
 #include "game/multiplayer/DeathControlPanel.h"
 #include "game/multiplayer/GameNetwork.h"
@@ -133,7 +134,16 @@ void GameScene::ShowWindow(int title) {
     canvasScoreboard->SetActive(true);
 }
 
-void GameScene::Olay_FirstInput() { Log::Info("Olay_FirstInput"); }
+void GameScene::Olay_FirstInput() {
+    Log::Info("Olay_FirstInput");
+    if (!ghostRecorder) return Log::Warning("GhostRecorder.i null");
+    ghostRecorder->StartNewRecording();
+}
+
+void GameScene::EndGhostRecording(const char* type) {
+    if (!ghostRecorder) return Log::Warning("GhostRecorder.i null");
+    StartRoutine(ghostRecorder->EndRecordingRoutine(Prefs->ServerNick(), timeManager->Seconds(), type));
+}
 
 void GameScene::Olay_KontrolNoktasiKaydet(Vec3 cpos, Quat rot) {
     if (!gameStateSO->gameActive) return;
@@ -158,6 +168,7 @@ void GameScene::Olay_OyuncuDustu() {
 
     canvasScoreboard->nextLevelButton->SetActive(false);
     ShowWindow(Game::ScoreBoardCanvas::deathTitle);
+    EndGhostRecording("fail");
 
     if (checkpointActive)
         SpawnCheckpoint();
@@ -191,6 +202,7 @@ void GameScene::RewardWin() {
     playerRanksSO->WinExp(timeManager->Seconds());
     playerRanksSO->SavePrefs();
     gameNetwork->SendLevelComplete(Prefs->ServerNick(), 0, timeManager->Diff());
+    EndGhostRecording("king");
     audioSystem->Play("win");
     analyticsSo->GamesWon.Increment();
 }

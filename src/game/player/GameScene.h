@@ -8,6 +8,7 @@ class AnalyticsManagerSO;
 class AnalyticsSO;
 class AudioSystem;
 class GameStateSO;
+class GhostRecorder;
 class PrefsSO;
 class SeasonNextMap;
 class SeasonsSO;
@@ -58,6 +59,7 @@ public:
     Ref<Game::TimeManager> timeManager;
     Ref<Game::ScoreBoardCanvas> canvasScoreboard;
     Ref<Game::DeathControlPanel> deathPanel;
+    Ref<GhostRecorder> ghostRecorder;  ///< Optional.
     Ref<Game::Multiplayer::GameNetwork> gameNetwork;
     Ref<SeasonNextMap> seasonNextMap;
     Ref<Object> checkpointCanvas;  ///< The banner.
@@ -88,6 +90,7 @@ private:
     Routine StartClockAfterLoading();
     void BeginAttempt();
     void RewardWin();
+    void EndGhostRecording(const char* type);
     void ShowWindow(int title);
     void Suspend(double inputOffAfter);
 

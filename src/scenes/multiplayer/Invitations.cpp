@@ -7,7 +7,6 @@
 #include "game/multiplayer/JoinCanvas.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "scenes/player/RunScene.h"
-#include "scenes/theme/Builders.h"
 
 using Kestro::Game::ScoreBoardCanvas;
 
@@ -106,26 +105,6 @@ void BuildOwnRoomLine(InviteUI& ui) {
     ui.txtRoomCode3 = Ui::Label(line, "txtOwnCode", "", Theme::Tinted(Theme::caption, Theme::primary));
 }
 
-struct Joining {
-    InviteUI& ui;
-    JoinCanvas& keypad;
-};
-
-Joining BuildJoining(LoadingCanvas& loading) {
-    Object& canvas = Canvas::Create("CanvasJoin", Theme::Order::dialogs);
-    auto& ui = canvas.Add<InviteUI>();
-    ui.api = canvas.Add<InviteApiManager>();
-    ui.CanvasLoading = loading;
-    JoinCanvas& keypad = BuildKeypad(canvas, ui);
-    BuildVersionMessage(canvas, ui);
-
-    auto& offer = canvas.Add<InviteIpUI>();
-    offer.api = canvas.Add<InviteIpApi>();
-    offer.invui = ui;
-    BuildOffer(canvas, offer, keypad);
-    return {ui, keypad};
-}
-
 void BuildCodeButton(Object& row, GameInviteFriend& inviter, InviteUI& ui) {
     Button& button = Ui::BlankButton(row, "btnHudInvite", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
     button.Area().Fit(true, false);
@@ -145,13 +124,23 @@ void BuildEndOfRunButtons(const EndOfRunWindow& window) {
 
 }  // namespace
 
-void BuildMenuInvitations(Object& buttons, LoadingCanvas& loading) {
-    const auto open = Bind(BuildJoining(loading).keypad, &JoinCanvas::Open);
-    Ui::Shortcut(Ui::TextButton(buttons, "txtMenuJoin", "Join a friend", open, Theme::raised, "dialpad"), Key::J);
+Invitations BuildInvitations(LoadingCanvas& loading) {
+    Object& canvas = Canvas::Create("CanvasJoin", Theme::Order::dialogs);
+    auto& ui = canvas.Add<InviteUI>();
+    ui.api = canvas.Add<InviteApiManager>();
+    ui.CanvasLoading = loading;
+    JoinCanvas& keypad = BuildKeypad(canvas, ui);
+    BuildVersionMessage(canvas, ui);
+
+    auto& offer = canvas.Add<InviteIpUI>();
+    offer.api = canvas.Add<InviteIpApi>();
+    offer.invui = ui;
+    BuildOffer(canvas, offer, keypad);
+    return {ui, keypad, Bind(keypad, &JoinCanvas::Open)};
 }
 
 void BuildRunInvitations(const RunScene& run) {
-    const auto [ui, keypad] = BuildJoining(run.loading);
+    const auto [ui, keypad, openKeypad] = BuildInvitations(run.loading);
     ui.OnJoinPanelClosed.Add(run.buttons, &GameButonManager::GetLastWindow);
     run.window.board.canvasJoin = keypad;
 
@@ -166,5 +155,5 @@ void BuildRunInvitations(const RunScene& run) {
         BuildCodeButton(row, inviter, ui);
         BuildEndOfRunButtons(run.window);
     }
-    Ui::Shortcut(Ui::IconButton(row, "btnHudJoin", "dialpad", Bind(keypad, &JoinCanvas::Open), Theme::glass), Key::J);
+    Ui::Shortcut(Ui::IconButton(row, "btnHudJoin", "dialpad", openKeypad, Theme::glass), Key::J);
 }

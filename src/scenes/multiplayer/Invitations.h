@@ -1,13 +1,20 @@
 #pragma once
 
+#include "scenes/theme/Builders.h"
+
+class InviteUI;
+class JoinCanvas;
 class LoadingCanvas;
-class Object;
 struct RunScene;
 
-// Both give a scene the keypad for joining by code, and the offer of a pending invitation.
+struct Invitations {
+    InviteUI& ui;
+    JoinCanvas& keypad;
+    Ui::Action openKeypad;
+};
 
-/// The button that opens the keypad goes into `buttons`.
-void BuildMenuInvitations(Object& buttons, LoadingCanvas& loading);
+/// Joining by code: the keypad, the offer of a pending invitation, and the components behind them.
+Invitations BuildInvitations(LoadingCanvas& loading);
 
-/// Also shows the room's code, and shares it.
+/// The same for the game scene, which also shows its room's code and shares it.
 void BuildRunInvitations(const RunScene& run);

@@ -8,6 +8,8 @@
 #include "game/multiplayer/JoinSetup.h"
 #include "game/player/PlayerController.h"
 #include "scenes/catalogue/LoadingScreen.h"
+#include "scenes/ghosts/Ghosts.h"
+#include "scenes/multiplayer/Invitations.h"
 #include "scenes/maps/MapWorld.h"
 #include "scenes/multiplayer/Room.h"
 #include "scenes/player/Figure.h"
@@ -126,8 +128,10 @@ RunScene BuildRun() {
 
 void BuildGameScene() {
     BuildTranslateSystem();
-    [[maybe_unused]] const RunScene run = BuildRun();
+    const RunScene run = BuildRun();
     BuildRoom(run);
+    BuildRunInvitations(run);
+    run.session.ghostRecorder = BuildGhosts(run.rig.player, *run.session.deathPanel);
     BuildMusic();
     if (JoinSetup::HasRoom()) BuildInternetCheck();
 }
