@@ -115,8 +115,10 @@ void BuildCodeButton(Object& row, GameInviteFriend& inviter, InviteUI& ui) {
 }
 
 void BuildEndOfRunButtons(const EndOfRunWindow& window) {
-    const auto add = [&](const char* name, const char* text, const char* icon, Key key, void (ScoreBoardCanvas::*handler)()) {
-        Ui::Shortcut(Ui::TextButton(window.roomButtons, name, text, Bind(window.board, handler), Theme::raised, icon), key);
+    const auto add = [&](const char* name, const char* text, const char* icon, Key key,
+                         void (ScoreBoardCanvas::*handler)()) {
+        Ui::Shortcut(Ui::TextButton(window.roomButtons, name, text, Bind(window.board, handler), Theme::raised, icon),
+                     key);
     };
     add("txtEndInvite", "Invite", "share", Key::I, &ScoreBoardCanvas::On_InviteButton);
     add("txtEndJoin", "Join", "dialpad", Key::J, &ScoreBoardCanvas::On_JoinButton);
