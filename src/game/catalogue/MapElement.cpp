@@ -1,0 +1,63 @@
+#include "game/catalogue/MapElement.h"
+
+#include "engine/data/Numbers.h"
+#include "engine/data/Strings.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+const std::string byline = "by ";
+
+Text& TextOf(Object& element, std::string_view name) { return element.Child("pnlMap").Child(name).Require<Text>(); }
+
+}  // namespace
+
+MapElement MapElement::Of(const MapListMapData& map, std::string_view onlineSuffix) {
+    return {.nick = byline + map.nick,
+            .mapname = map.name,
+            .online = fmt::format("{}{}", map.online, onlineSuffix),
+            .mapid = map.id,
+            .version = map.version,
+            .featured = map.featured,
+            .seasonName = map.seasonname,
+            .seasonMapIdx = map.seasonidx,
+            .seasonActive = map.seasonactive};
+}
+
+MapElement MapElement::ReadFrom(Object& element) {
+    const auto read = [&](std::string_view name) { return TextOf(element, name).text; };
+    return {.nick = read("TextNick"),
+            .mapname = read("TextMapName"),
+            .mapid = read("TextId"),
+            .version = read("TextVersion"),
+            .featured = ParseInt(read("TextFeatured")).value(),
+            .seasonName = read("TextSeasonName"),
+            .seasonMapIdx = ParseInt(read("TextSeasonMapIdx")).value(),
+            .seasonActive = read("TextSeasonActive") == "True"};
+}
+
+void MapElement::WriteTo(Object& element) const {
+    const auto write = [&](std::string_view name, std::string text) { TextOf(element, name).text = std::move(text); };
+    write("TextNick", nick);
+    write("TextMapName", mapname);
+    write("TextMapName2", localmapname);
+    write("TextOnline", online);
+    write("TextId", mapid);
+    write("TextVersion", version);
+    write("TextFeatured", std::to_string(featured));
+    write("TextSeasonName", seasonName);
+    write("TextSeasonMapIdx", std::to_string(seasonMapIdx));
+    write("TextSeasonActive", Strings::FromBool(seasonActive));
+    TextOf(element, "TextMapName").SetActive(localmapname.empty());
+    TextOf(element, "TextMapName2").SetActive(!localmapname.empty());
+}
+
+std::string MapElement::Author() const { return nick.substr(std::min(byline.size(), nick.size())); }
+
+Sprite LoadMapPicture(const Path& path) {
+    try {
+        return Texture::From(Picture::Decode(Files::Read(path)));
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}

@@ -1,0 +1,100 @@
+#include "game/catalogue/MapPopController.h"
+
+#include "engine/data/Preferences.h"
+#include "engine/data/Record.h"
+#include "engine/data/Strings.h"
+#include "game/catalogue/AdminSO.h"
+#include "game/catalogue/AdminUI.h"
+#include "game/catalogue/CanvasMapList.h"
+#include "game/catalogue/LoadingCanvas.h"
+#include "game/multiplayer/JoinSetup.h"
+#include "game/startup/GameStateSO.h"
+#include "game/startup/LastMapSO.h"
+#include "game/startup/SceneLoader.h"
+
+using Kestro::SO::ThumbnailPath;
+using Kestro::SO::UserMapsFolder;
+
+void MapPopController::OnEnable() {
+    imgTex = LoadMapPicture(ThumbnailPath(fileName));
+    if (!imgTex) imgTex = noThumbnail;
+    preview->sprite = imgTex;
+    pnlDelete->SetActive(false);
+    pnlSend->SetActive(false);
+}
+
+bool MapPopController::LoadMapData(const std::string& name) {
+    const Path path = UserMapsFolder() / name;
+    const auto refuse = [&](LaunchFailure failure, const std::exception& error) {
+        Log::Error("{} cannot be opened: {}", name, error.what());
+        mlcc->CanvasLoading->Fail(failure);
+        return false;
+    };
+    try {
+        activeMap->activeMapData = FromJson<MapData>(Strings::Trimmed(Files::Read(path)));
+    } catch (const std::system_error& error) {
+        return refuse(LaunchFailure::Missing, error);
+    } catch (const JsonError& error) {
+        return refuse(LaunchFailure::Damaged, error);
+    }
+    activeMap->activeMapFileName = name;
+    activeMap->activeMapFilePath = path;
+    Log::Info("activeMapData: {} blocks, {} props", activeMap->activeMapData->data.size(),
+              activeMap->activeMapData->props.size());
+    return true;
+}
+
+void MapPopController::On_Play() {
+    if (!LoadMapData(fileName)) return;
+    // Nothing of the last catalogue map may stay, or this run would be reported as one of that map's.
+    GameStateSO::i->GameMode = GameMode::Normal;
+    LEAVE;
+    SceneLoader::Load(SceneName::GameScene);
+}
+
+void MapPopController::OpenEditor(bool toSend) {
+    Log::Info("On_Edit: {}", fileName);
+    if (!LoadMapData(fileName)) return;
+    (void)toSend;
+    SceneLoader::Load(SceneName::BuildScene);
+}
+
+void MapPopController::On_DeleteConfirm() {
+    pnlDelete->Child("txtMapName").Require<Text>().text = txtMapName->text;
+    pnlDelete->Child("Image").Require<Image>().sprite = imgTex;
+    Log::Info("On_DeleteConfirm: {}", ThumbnailPath(fileName).string());
+}
+
+void MapPopController::On_Delete() {
+    Log::Info("On_Delete: {}", fileName);
+    std::filesystem::remove(UserMapsFolder() / fileName);
+}
+
+void MapPopController::On_SendConfirm() {
+    auto& inputNickName = pnlSend->Child("inputNickName").Require<InputField>();
+    auto& inputMapName = pnlSend->Child("inputMapName").Require<InputField>();
+    std::string mapName, nick;
+    if (adminSo->isAdminMode) {
+        mapName = Preferences::GetString(AdminUI::cloneNameKey);
+        nick = Preferences::GetString(AdminUI::cloneNickKey);
+        Log::Info("Prefs.CloneMapName: {}", mapName);
+        Log::Info("Prefs.CloneMapNick: {}", nick);
+    }
+    inputMapName.SetValue(mapName);
+    inputNickName.SetValue(nick);
+    pnlSend->Child("txtResult").Require<Text>().text.clear();
+    Log::Info("inputNickName:{}", inputNickName.Value());
+    Log::Info("inputMapName:{}", inputMapName.Value());
+    pnlSend->Child("Image").Require<Image>().sprite = imgTex;
+}
+
+void MapPopController::showNewMaps() {
+    Log::Info("showNewMaps");
+    mlcc->On_LoadMapsButton("new");
+    SetActive(false);
+}
+
+void MapPopController::On_Close() {
+    Log::Info("On_Close: ");
+    SetActive(false);
+}
