@@ -196,7 +196,7 @@ void CanvasMapList::On_SeasonClicked(Ref<Text> season) { lockPopCanvasSeason->Po
 void CanvasMapList::On_MapAdminClicked(Ref<Object> el2) {
     Log::Warning("On_MapAdminClicked");
     const MapElement map = MapElement::ReadFrom(*el2);
-    adminUI->SetInfo(map.mapname, map.mapid, map.Author(), map.version, std::to_string(map.featured), map.seasonName,
+    adminUI->SetInfo(map.mapname, map.mapid, map.Author(), std::to_string(map.featured), map.seasonName,
                      std::to_string(map.seasonMapIdx));
     adminUI->Show();
 }

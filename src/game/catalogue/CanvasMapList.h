@@ -35,6 +35,7 @@ public:
     Ref<LoadingCanvas> CanvasLoading;
     Ref<Object> goVersionCanvas;
     Ref<Text> txtVersionError;
+    std::string storePage;
 
     int pageSize = 25;          ///< From the start of one page to that of the next.
     float autoLoadDiff = 1500;  ///< The next page is asked for when no more than this many units are left to scroll.

@@ -9,7 +9,7 @@ void CanvasSupport::On_ContactSupport_Clicked() {
 }
 
 void CanvasSupport::SendEmail(const std::string& to, const std::string& title, const std::string& content) {
-    // Mail programs show a plus as it stands.
-    const auto escaped = [](const std::string& text) { return Strings::Replaced(Url::EscapeForm(text), "+", "%20"); };
+    // A mail program does not read a plus as a blank.
+    const auto escaped = [](const std::string& text) { return Strings::Replaced(Url::EscapeQuery(text), "+", "%20"); };
     OpenUrl("mailto:" + to + "?subject=" + escaped(title) + "&body=" + escaped(content));
 }

@@ -48,7 +48,8 @@ void MapPopController::On_Play() {
     if (!LoadMapData(fileName)) return;
     // Nothing of the last catalogue map may stay, or this run would be reported as one of that map's.
     GameStateSO::i->GameMode = GameMode::Normal;
-    LEAVE;
+    LastMapSO::i->Forget();
+    JoinSetup::Leave();
     SceneLoader::Load(SceneName::GameScene);
 }
 

@@ -17,4 +17,10 @@ public:
     std::string LastSeasonName;  ///< What the administrator last typed; not this map's season.
     std::string LastMapSeasonName;
     std::string LastMapSeasonMapIdx;
+
+    /// For a map that is not in the catalogue.
+    void Forget() {
+        LastMapName = LastMapId = LastMapNick = LastMapVersion = "";
+        LastMapFeatured = LastMapSeasonName = LastMapSeasonMapIdx = "";
+    }
 };

@@ -1,0 +1,54 @@
+#include "game/catalogue/AdminConfigCanvas.h"
+
+#include "engine/data/Strings.h"
+#include "game/catalogue/AdminApi.h"
+#include "game/catalogue/AdminSO.h"
+
+namespace {
+constexpr const char* notVerified = "please verify";
+}
+
+void AdminConfigCanvas::Start() {
+    Log::Info("ConfigApi.isAdminMode: {}", Strings::FromBool(adminSo->isAdminMode));
+    inpAdminAuth->SetValue(adminSo->AdminAuthToken());
+    ShowModes();
+    On_VerifyClick();
+}
+
+void AdminConfigCanvas::ShowModes() {
+    txtIsAdminMode->text = "AdminMode: " + Strings::FromBool(adminSo->isAdminMode);
+    txtIsTestSceneMode->text = "test scene mode: " + Strings::FromBool(adminSo->isTestSceneMode);
+}
+
+void AdminConfigCanvas::On_VerifyClick() {
+    adminSo->SetAdminAuthToken(inpAdminAuth->Value());
+    adminSo->SavePrefs();
+    txtVerifyResult->text = notVerified;
+    StopRoutines();  // The answer about an earlier token must not pass for this one's.
+    StartRoutine(Verify(inpAdminAuth->Value()));
+}
+
+Routine AdminConfigCanvas::Verify(std::string token) {
+    try {
+        co_await adminApi->ValidateAsync(token, [&](const std::string& reply) {
+            txtVerifyResult->text = reply;
+            validatedToken = AdminApi::Accepts(reply) ? std::optional(token) : std::nullopt;
+        });
+    } catch (const RoutineFailure& failure) {
+        txtVerifyResult->text = failure.what();
+        validatedToken = std::nullopt;
+    }
+}
+
+void AdminConfigCanvas::On_AdminToggleClick() {
+    if (!adminSo->isAdminMode && *validatedToken != adminSo->AdminAuthToken()) return;
+    adminSo->isAdminMode = !adminSo->isAdminMode;
+    adminSo->SavePrefs();
+    ShowModes();
+}
+
+void AdminConfigCanvas::On_TestSceneModeToggleClick() {
+    adminSo->isTestSceneMode = !adminSo->isTestSceneMode;
+    adminSo->SavePrefs();
+    ShowModes();
+}

@@ -1,0 +1,21 @@
+#include "game/catalogue/MapListApiManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Strings.h"
+#include "game/catalogue/AdminSO.h"
+#include "game/startup/ApiConfigSO.h"
+#include "game/startup/WebRequest.h"
+
+std::string ListType::Season(std::string_view season) { return "season/" + Url::EscapeSegment(season); }
+
+std::string ListType::Search(std::string_view term) { return "search/" + Url::EscapeSegment(term); }
+
+Routine MapListApiManager::GetMapListRoutine(std::string type, int idx, int limit,
+                                             std::function<void(const MapListData&)> cb) {
+    if (adminSo->isAdminMode && limit == 1) limit = 2;
+    WebRecord<MapListData> request(
+        Strings::Fill(apiConfigSO->urlMapListApi, {type, std::to_string(idx), std::to_string(limit)}));
+    resMapListData = co_await request;
+    Log::Info("{}", request.text);
+    cb(resMapListData);
+}
