@@ -1,6 +1,5 @@
 #include "game/catalogue/CanvasSupport.h"
 
-#include "engine/data/Strings.h"
 #include "engine/net/Url.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -9,7 +8,5 @@ void CanvasSupport::On_ContactSupport_Clicked() {
 }
 
 void CanvasSupport::SendEmail(const std::string& to, const std::string& title, const std::string& content) {
-    // A mail program does not read a plus as a blank.
-    const auto escaped = [](const std::string& text) { return Strings::Replaced(Url::EscapeQuery(text), "+", "%20"); };
-    OpenUrl("mailto:" + to + "?subject=" + escaped(title) + "&body=" + escaped(content));
+    OpenUrl("mailto:" + to + "?subject=" + Url::EscapeQuery(title) + "&body=" + Url::EscapeQuery(content));
 }

@@ -1,6 +1,5 @@
 #include "game/catalogue/MenuScene.h"
 
-#include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Control.h"
 #include "game/analytics/AnalyticsManagerSO.h"
@@ -26,8 +25,7 @@ Routine MenuScene::Open() {
                 canvasTopButtons->SetFeaturedSeason(seasonsSo->featuredSeason, seasonsSo->featuredSeasonName);
             }
             prefsSo->NickEmptyControl();
-            StartRoutine(analytics->StartAnalytics());
-            StartRoutine(analytics->UpdateSessionTime());
+            analytics->StartSession(*this);
         });
     } catch (const RoutineFailure&) {
         co_return canvasSeasonsList->status->Show(ListStatus::State::Failed);

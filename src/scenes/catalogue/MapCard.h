@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/catalogue/MenuParts.h"
+
+/// Room for a card's name and author, under its picture.
+inline constexpr float mapCardCaption = 54;
+
+/// The template of a map's card. `onClick` is given the card; `maptype` is the type of its list, and must outlast it.
+Object& BuildMapCard(Object& content, const MenuParts& menu, const std::string& maptype,
+                     std::function<void(Ref<Object>)> onClick);
+
+/// Stands in for a map's picture.
+Sprite NoMapPicture();
