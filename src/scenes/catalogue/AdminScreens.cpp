@@ -3,6 +3,7 @@
 #include "game/catalogue/AdminApi.h"
 #include "game/catalogue/AdminConfigCanvas.h"
 #include "game/catalogue/MapListLocalUserMaps.h"
+#include "scenes/player/SettingsScreen.h"
 #include "scenes/theme/Builders.h"
 
 namespace {
@@ -109,4 +110,9 @@ Object& BuildAdminSettings(MapListLocalUserMaps& localMaps) {
     settings.txtIsTestSceneMode = modeSwitch("txtIsTestSceneMode", &AdminConfigCanvas::On_TestSceneModeToggleClick);
     Ui::TextButton(card, "txtResetMapCounter", "Restart the numbering of my maps", Bind(localMaps, &MapListLocalUserMaps::On_ResetCounter), Theme::raised, "restart_alt");
     return window;
+}
+
+void BuildAdminButton(const SettingsScreen& screen, std::function<void()> onClick) {
+    screen.settings.adminButton =
+        Ui::TextButton(screen.more, "txtAdminButton", "Administrator", std::move(onClick), Theme::raised, "shield").Owner();
 }

@@ -7,6 +7,13 @@
 #include "scenes/catalogue/AdminScreens.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/catalogue/MenuParts.h"
+#include "game/startup/ClickCounter.h"
+#include "scenes/multiplayer/Invitations.h"
+#include "scenes/player/Music.h"
+#include "scenes/player/RankDisplay.h"
+#include "scenes/player/SettingsScreen.h"
+#include "scenes/startup/AccountScreen.h"
+#include "scenes/startup/SceneServices.h"
 
 namespace {
 
@@ -55,9 +62,28 @@ void ConnectPages(const MenuParts& menu) {
     menu.mainPage.seasonUrl = menu.topBar.seasonUrl = "featured";
 }
 
-void AddSettings(const MenuParts& menu) {
-    menu.list.canvasSettings = menu.topBar.canvasSettings = HiddenPage("CanvasSettings");
-    menu.list.canvasFlag = menu.topBar.canvasFlag = HiddenPage("CanvasFlag");
+SettingsScreen AddSettings(const MenuParts& menu) {
+    const SettingsScreen screen = BuildSettingsScreen();
+    menu.list.canvasSettings = menu.topBar.canvasSettings = screen.settings.Owner();
+    menu.list.canvasFlag = menu.topBar.canvasFlag = screen.flags.Owner();
+    screen.settings.SettingsClosed.Add(menu.GoHome());
+    BuildDeleteAccountButton(screen.more);
+    return screen;
+}
+
+/// Ten clicks on the version line open the administrator's settings. An administrator also has a button for them.
+void AddAdministration(const MenuParts& menu, Object& footer, const SettingsScreen& screen) {
+    menu.list.adminUI = BuildAdminMapPanel();
+    const Ui::Action open = Ui::Show(BuildAdminSettings(menu.localMaps));
+    BuildAdminButton(screen, open);
+
+    auto& counter = footer.Add<ClickCounter>();
+    counter.On_CounterTarget.Add(open);
+    Button& door = Ui::BlankButton(footer, "btnVersion", Bind(counter, &ClickCounter::On_ClickCounterClick), Color::Clear());
+    door.Area().Sized(260, 36);
+    Text& version = BuildVersionLine(door.Owner());
+    version.style.color = Theme::muted;
+    version.Area().Fill();
 }
 
 }  // namespace
@@ -73,16 +99,20 @@ Ui::Action MenuParts::GoHome() const {
 }
 
 void BuildMenuScene() {
+    TranslateSystem& translator = BuildTranslateSystem();
     const MenuParts menu = CreateControllers();
     ConnectPages(menu);
     BuildMenuWorld();
-    BuildTopBar(menu);
-    [[maybe_unused]] const MainPageSlots slots = BuildMainPage(menu);
+    BuildLanguageButton(BuildTopBar(menu), translator);
+    const MainPageSlots slots = BuildMainPage(menu);
+    BuildRankDisplay(slots.side).Owner().Require<Image>().color = Theme::ink.WithAlpha(0.8f);
     BuildSeasonScreens(menu);
     BuildMapListPage(menu);
     BuildLocalMapScreens(menu);
-    AddSettings(menu);
-    menu.list.adminUI = BuildAdminMapPanel();
-    BuildAdminSettings(menu.localMaps);
+    const SettingsScreen settings = AddSettings(menu);
+    AddAdministration(menu, slots.footer, settings);
     menu.list.CanvasLoading = BuildLoadingScreen();
+    Ui::TextButton(slots.actions, "txtMenuJoin", "Join a friend", BuildInvitations(*menu.list.CanvasLoading).openKeypad, Theme::raised, "group");
+    BuildAccountServices();
+    BuildMusic();
 }

@@ -1,0 +1,141 @@
+#include "MenuTest.h"
+#include "engine/ui/Image.h"
+#include "game/catalogue/Recents.h"
+
+using MapList = MenuTest;
+
+TEST_F(MapList, PagesComeAsThePlayerScrollsAndAFailedOneIsAskedForAgain) {
+    AllowError("500");
+    for (int number = 60; number > 0; --number) Publish({.name = fmt::format("Map {}", number)});
+    EnterMenu();
+    OpenList("btnTabNew");
+    Advance(1s);
+    EXPECT_EQ(Cards().size(), 25u);
+
+    services.Fail("/maps/new/25");
+    The<CanvasMapList>().panelMaps->ScrollTo(1e6f);
+    AwaitShown("ListFailed");
+    services.Restore("/maps/new/25");
+    Advance(4s);
+    EXPECT_EQ(Cards().size(), 25u);
+
+    AdvanceUntil([&] {
+        The<CanvasMapList>().panelMaps->ScrollTo(1e6f);
+        return Cards().size() >= 60;
+    });
+    Advance(6s);
+    for (int number = 1; const std::string& name : Cards()) EXPECT_EQ(name, fmt::format("Map {}", number++));
+    EXPECT_FALSE(Visible("ListFailed"));
+    EXPECT_THAT(Asked("/maps/new"), ElementsAre("/maps/new/0?limit=25", "/maps/new/25?limit=25",
+                                                "/maps/new/25?limit=25", "/maps/new/50?limit=25"));
+}
+
+TEST_F(MapList, AReplyForAListThatWasLeftIsDropped) {
+    Publish({.name = "Starred", .featured = 1});
+    Publish({.name = "Plain"});
+    WriteData("userdata/recents.json", R"({"list_recents":["Plain"]})");
+    EnterMenu();
+    auto& list = The<CanvasMapList>();
+
+    Click("btnTabNew");
+    AdvanceUntil([&] { return Logged("#ml# Fetching: 0"); });
+    list.On_LoadMapsButton("featured");
+    Settle();
+    EXPECT_THAT(Cards(), ElementsAre("Starred"));
+
+    list.On_RecentsButton();
+    list.On_LoadMapsButton("featured");
+    Settle();
+    EXPECT_THAT(Cards(), ElementsAre("Starred"));
+}
+
+TEST_F(MapList, SearchWaitsForAPauseAndEmptyingTheBoxCallsItOff) {
+    Publish({.name = "Up/Down hill"});
+    Publish({.name = "Flat"});
+    EnterMenu();
+
+    Click("inpMapSearch");
+    for (const char* keys : {"up", "/down", " h"}) {
+        Type(keys);
+        Advance(0.6s);
+    }
+    AdvanceUntil([&] { return Cards() == std::vector<std::string>{"Up/Down hill"}; });
+
+    Type("x");
+    The<CanvasMapList>().ResetSearchArea();
+    Advance(2s);
+    EXPECT_TRUE(Visible("btnMenuPlay"));
+    EXPECT_EQ(The<CanvasMapList>().maptype, "featured");
+    EXPECT_THAT(Asked("/maps/search"), ElementsAre("/maps/search/up%2Fdown%20h/0?limit=25"));
+
+    Type("nothing like it");
+    Advance(1.1s);
+    AwaitShown("ListEmpty");
+}
+
+TEST_F(MapList, TheVersionFilterSparesOnlyTheRecentMaps) {
+    services.Configure(R"({"mapversion_filter": true})");
+    Publish({.name = "Old", .version = "1.4.2", .featured = 2});
+    Publish({.name = "Future", .version = "1.6.0", .featured = 1});
+    WriteData("userdata/recents.json", R"({"list_recents":["Future","Old"]})");
+
+    EnterMenu();
+    EXPECT_THAT(Cards(), ElementsAre("Old"));
+    OpenList("btnTabFeatured");
+    EXPECT_THAT(Cards(), ElementsAre("Old"));
+    OpenList("btnTabRecent");
+    EXPECT_THAT(Cards(), ElementsAre("Future", "Old"));
+}
+
+TEST_F(MapList, ACardShowsOutsideTextLiterallyAndSurvivesABrokenPicture) {
+    Publish({.name = "<b>Loud</b>", .nick = "<size=90>Ann", .featured = 2});
+    Publish({.name = "Blind", .picture = "not a picture", .featured = 1});
+    EnterMenu();
+
+    EXPECT_TRUE(Sees("<b>Loud</b>"));
+    EXPECT_TRUE(Sees("by <size=90>Ann"));
+    EXPECT_TRUE(Sees("0 online"));
+    EXPECT_EQ(Card("<b>Loud</b>").Child("Image").Require<Image>().sprite->Pixels().size, Size(30, 20));
+    EXPECT_EQ(Card("Blind").Child("Image").Require<Image>().sprite, Texture::Load("art/no-picture.svg"));
+    EXPECT_FALSE(Visible("btnMapAdmin"));
+}
+
+TEST_F(MapList, TheMenuSweepsWhatTheCacheHasNotUsedForThreeDays) {
+    const auto leave = [&](const char* name, auto age) {
+        WriteData(name, "x");
+        std::filesystem::last_write_time(Data(name), std::filesystem::file_time_type::clock::now() - age);
+    };
+    leave("cache/stale.json", 72h + 1min);
+    leave("cache/fresh.jpg", 71h);
+    EnterMenu();
+
+    EXPECT_FALSE(Files::Exists(Data("cache/stale.json")));
+    EXPECT_TRUE(Files::Exists(Data("cache/fresh.jpg")));
+}
+
+TEST_F(MapList, RecentsKeepTheNewest25OnceEachAndOutliveADamagedFile) {
+    AllowError("JSON");
+    WriteData("userdata/recents.json", "{broken");
+    EnterMenu();
+    OpenList("btnTabRecent");
+    EXPECT_TRUE(Visible("ListEmpty"));
+
+    for (int number = 1; number <= 26; ++number) The<Recents>().Add(std::to_string(number));
+    The<Recents>().Remove("25");
+    The<Recents>().Add("7");
+    EnterMenu();
+
+    const std::vector<std::string>& names = Recents::rd->list_recents;
+    ASSERT_EQ(names.size(), 24u);
+    EXPECT_THAT(std::span(names).first(3), ElementsAre("7", "26", "24"));
+    EXPECT_EQ(names.back(), "2");
+}
+
+TEST_F(MapList, TheGridFollowsTheShapeOfTheWindow) {
+    EnterMenu();
+    for (const auto& [size, columns] : {std::pair<Size, int>{{2340, 1080}, 6}, {{1920, 1080}, 4}, {{2048, 1536}, 3}}) {
+        window->size = size;
+        Step();
+        EXPECT_EQ(The<CanvasMapList>().panelContent->Require<Grid>().columns, columns);
+    }
+}
