@@ -12,7 +12,7 @@ using LocalMaps = MenuTest;
 TEST_F(LocalMaps, AreListedWithTheirThumbnailsAndDeletedOnlyAfterAsking) {
     for (const char* name : {"10.json", "7.json", "5f2a.json"}) WriteData(Path("usermaps") / name, ShortCourse());
     WriteData("screenshots/7.json.jpg", Picture({60, 40}).ToJpeg(90));
-    WriteData("usermaps/TEMPNAME", "half");
+    WriteData("usermaps/.writing-a1b2c3", "half");
     EnterMenu();
     Click("btnTabMyMaps");
     EXPECT_THAT(Cards(), ElementsAre("7.json", "10.json", "5f2a.json"));

@@ -7,6 +7,7 @@
 #include "game/catalogue/AdminUI.h"
 #include "game/catalogue/CanvasMapList.h"
 #include "game/catalogue/LoadingCanvas.h"
+#include "game/editor/BuildScene.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "game/startup/GameStateSO.h"
 #include "game/startup/LastMapSO.h"
@@ -56,7 +57,7 @@ void MapPopController::On_Play() {
 void MapPopController::OpenEditor(bool toSend) {
     Log::Info("On_Edit: {}", fileName);
     if (!LoadMapData(fileName)) return;
-    (void)toSend;
+    BuildScene::showMapSendCanvas = toSend;
     SceneLoader::Load(SceneName::BuildScene);
 }
 

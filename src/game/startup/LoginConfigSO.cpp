@@ -10,6 +10,7 @@
 #include "game/ads/SkipLevelAdsSO.h"
 #include "game/ads/VoteSystemSO.h"
 #include "game/analytics/AnalyticsSO.h"
+#include "game/catalogue/CanvasMapList.h"
 #include "game/catalogue/SeasonsSO.h"
 #include "game/ghosts/GhostRecorderSO.h"
 #include "game/maps/MapLoadSaveSO.h"
@@ -104,6 +105,7 @@ void LoginConfigSO::Apply() {
     ghostsSO->cfg = config.ghosts;
     if (config.ghost_limit >= 1) ghostRecorderSO->ghostLimit = config.ghost_limit;
 
+    CanvasMapList::mapVersionFilter = config.mapversion_filter;
     analyticsSo->analytics_http = config.analytics_http;
     seasonsSO->featuredSeason = config.featuredSeason;
     seasonsSO->featuredSeasonName = config.featuredSeasonName;

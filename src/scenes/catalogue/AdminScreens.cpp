@@ -3,6 +3,7 @@
 #include "game/catalogue/AdminApi.h"
 #include "game/catalogue/AdminConfigCanvas.h"
 #include "game/catalogue/MapListLocalUserMaps.h"
+#include "game/multiplayer/JoinSetup.h"
 #include "scenes/player/SettingsScreen.h"
 #include "scenes/theme/Builders.h"
 
@@ -115,4 +116,8 @@ Object& BuildAdminSettings(MapListLocalUserMaps& localMaps) {
 void BuildAdminButton(const SettingsScreen& screen, std::function<void()> onClick) {
     screen.settings.adminButton =
         Ui::TextButton(screen.more, "txtAdminButton", "Administrator", std::move(onClick), Theme::raised, "shield").Owner();
+}
+
+void BuildRunModeration(const SettingsScreen& screen) {
+    if (JoinSetup::HasRoom()) BuildAdminButton(screen, Bind(BuildAdminMapPanel(), &AdminUI::On_AdminBtnClicked));
 }

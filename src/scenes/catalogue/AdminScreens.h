@@ -13,3 +13,6 @@ Object& BuildAdminSettings(MapListLocalUserMaps& localMaps);
 
 /// A button in the settings that only an administrator sees.
 void BuildAdminButton(const SettingsScreen& screen, std::function<void()> onClick);
+
+/// The game scene's panel, for the catalogue map in play.
+void BuildRunModeration(const SettingsScreen& screen);

@@ -97,6 +97,7 @@ MainPageSlots BuildMainPage(const MenuParts& menu) {
 
     Object& side = Ui::Column(page, "Side");
     Ui::Area(side).Place(Anchor::TopRight, {Theme::margin, MenuParts::barHeight + Theme::gap}, {300, 0});
+    side.Require<Stack>().across = Align::End;
 
     Image& shelf = Ui::Panel(page, "Shelf", Theme::glass, 0);
     shelf.bottomColor = Theme::ink.WithAlpha(0.92f);

@@ -4,6 +4,7 @@
 #include "game/catalogue/MapMatchApiManager.h"
 #include "game/catalogue/MouseLockDisabler.h"
 #include "game/catalogue/Recents.h"
+#include "scenes/ads/Ads.h"
 #include "scenes/catalogue/AdminScreens.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/catalogue/MenuParts.h"
@@ -106,6 +107,7 @@ void BuildMenuScene() {
     BuildLanguageButton(BuildTopBar(menu), translator);
     const MainPageSlots slots = BuildMainPage(menu);
     BuildRankDisplay(slots.side).Owner().Require<Image>().color = Theme::ink.WithAlpha(0.8f);
+    BuildVideoAdBox(slots.side);
     BuildSeasonScreens(menu);
     BuildMapListPage(menu);
     BuildLocalMapScreens(menu);

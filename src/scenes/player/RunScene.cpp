@@ -7,6 +7,7 @@
 #include "game/catalogue/Recents.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "game/player/PlayerController.h"
+#include "scenes/catalogue/AdminScreens.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/ghosts/Ghosts.h"
 #include "scenes/maps/MapWorld.h"
@@ -132,6 +133,7 @@ void BuildGameScene() {
     BuildRoom(run);
     BuildRunInvitations(run);
     run.session.ghostRecorder = BuildGhosts(run.rig.player, *run.session.deathPanel);
+    BuildRunModeration(run.settings);
     BuildMusic();
     if (JoinSetup::HasRoom()) BuildInternetCheck();
 }
