@@ -57,11 +57,13 @@ TEST_F(MapLaunch, TheListThatAMapIsOpenedFromDecidesTheMode) {
 
 TEST_F(MapLaunch, AMapOfANewerFormatIsRefusedBeforeAnyRequest) {
     AllowError("Invalid Version");
+    services.Configure(R"({"mapversion_filter": false})");
     Publish({.name = "Future", .version = "1.6.0", .featured = 1});
     EnterMenu();
     Click(Card("Future"));
 
-    EXPECT_EQ(TextOf("txtVersionError"), "Invalid Version (Your Version: 1.5.0 - Map Version: 1.6.0) Please Update Zelvor.");
+    EXPECT_EQ(TextOf("txtVersionError"),
+              "Invalid Version (Your Version: 1.5.0 - Map Version: 1.6.0) Please Update Zelvor.");
     Click("btnVersionUpdate");
     EXPECT_THAT(browser->opened, ElementsAre("market://details?id=com.stridefall.online"));
     Tap(Key::Escape);

@@ -145,8 +145,7 @@ TEST_P(MenuTour, EveryScreenFitsAndEscapeLeadsBack) {
     Click("btnMenuPlay");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuTour,
-                         testing::Values(std::tuple(1024, 768, "en"), std::tuple(1680, 720, "en")));
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuTour, testing::Values(std::tuple(1024, 768, "en"), std::tuple(1680, 720, "en")));
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuTour, testing::ValuesIn([] {
                              std::vector<MenuTour::ParamType> tours;

@@ -35,9 +35,10 @@ void AdminUI::ShowReply(const char* operation, const std::string& logged, const 
 
 void AdminUI::On_Featured() {
     Log::Warning("On_Featured");
-    StartRoutine(adminApi->UpdateFeaturedAsync(
-        txtMapname->text, inpFeatured->Value(),
-        [this](const FeaturedResult& result, const std::string& reply) { ShowReply("UpdateFeatured", result.res, reply); }));
+    StartRoutine(adminApi->UpdateFeaturedAsync(txtMapname->text, inpFeatured->Value(),
+                                               [this](const FeaturedResult& result, const std::string& reply) {
+                                                   ShowReply("UpdateFeatured", result.res, reply);
+                                               }));
 }
 
 void AdminUI::On_DeleteConfirm() {

@@ -4,7 +4,8 @@
 #include "engine/platform/UrlOpener.h"
 
 void CanvasSupport::On_ContactSupport_Clicked() {
-    SendEmail(address, "Stridefall Support Request", "Hi, \r\n\r\nI have a problem with Stridefall.  \r\n\r\n \r\n\r\n ");
+    SendEmail(address, "Stridefall Support Request",
+              "Hi, \r\n\r\nI have a problem with Stridefall.  \r\n\r\n \r\n\r\n ");
 }
 
 void CanvasSupport::SendEmail(const std::string& to, const std::string& title, const std::string& content) {

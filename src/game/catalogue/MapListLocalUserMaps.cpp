@@ -42,9 +42,10 @@ void MapListLocalUserMaps::On_ListUserMaps() {
     Log::Info("On_ListUserMaps");
     cc->Clear();
     for (const std::string& name : MapFileNames())
-        CanvasMapList::AddNewElement(
-            *cc->panelElement, *cc->panelContent,
-            {.mapname = name, .imgPath = Kestro::SO::ThumbnailPath(name), .localmapname = "My map " + WithoutExtension(name)});
+        CanvasMapList::AddNewElement(*cc->panelElement, *cc->panelContent,
+                                     {.mapname = name,
+                                      .imgPath = Kestro::SO::ThumbnailPath(name),
+                                      .localmapname = "My map " + WithoutExtension(name)});
     onListed.Raise();
 }
 

@@ -25,7 +25,10 @@ InputField& GrowingField(Object& row, const std::string& name, std::string hint,
 }
 
 void EndButton(Object& row, const std::string& textName, std::string text, Ui::Action action) {
-    Ui::TextButton(row, textName, std::move(text), std::move(action)).Area().Grow(0).Sized(buttonWidth, Theme::controlHeight);
+    Ui::TextButton(row, textName, std::move(text), std::move(action))
+        .Area()
+        .Grow(0)
+        .Sized(buttonWidth, Theme::controlHeight);
 }
 
 /// Holds what the service answered, however long that is.
@@ -50,7 +53,8 @@ void BuildMapInfo(Object& card, AdminUI& panel) {
 void BuildDeletion(Object& card, AdminUI& panel) {
     Object& row = Ui::Row(card, "Deletion");
     Button& ask = Ui::TextButton(row, "txtAdminDelete", "Delete map", {}, Theme::raised, "delete");
-    Button& confirm = Ui::TextButton(row, "txtAdminDeleteConfirm", "Delete for good", Bind(panel, &AdminUI::On_DeleteConfirm), Theme::danger);
+    Button& confirm = Ui::TextButton(row, "txtAdminDeleteConfirm", "Delete for good",
+                                     Bind(panel, &AdminUI::On_DeleteConfirm), Theme::danger);
     Button& cancel = Ui::TextButton(row, "txtAdminDeleteCancel", "Cancel", {});
     // Of a fixed width, so that the confirmation does not appear under a second click.
     ask.Area().Grow(0).Sized(buttonWidth, Theme::controlHeight);
@@ -82,7 +86,8 @@ AdminUI& BuildAdminMapPanel() {
     EndButton(season, "txtAdminPlace", "Put in season", Bind(panel, &AdminUI::On_Season));
 
     Object& more = Ui::Row(card, "More");
-    Ui::TextButton(more, "txtAdminClone", "Clone to my maps", Bind(panel, &AdminUI::On_Clone), Theme::raised, "content_copy");
+    Ui::TextButton(more, "txtAdminClone", "Clone to my maps", Bind(panel, &AdminUI::On_Clone), Theme::raised,
+                   "content_copy");
     panel.btnSeasonDelete = Ui::TextButton(more, "txtSeasonDelete", "", Bind(panel, &AdminUI::On_SeasonDelete)).Owner();
     panel.txtSeasonDelete = panel.btnSeasonDelete->Child("txtSeasonDelete").Require<Text>();
 
@@ -105,17 +110,22 @@ Object& BuildAdminSettings(MapListLocalUserMaps& localMaps) {
     settings.txtVerifyResult = ReplyBox(card, "AdminVerifyResult", Theme::caption);
 
     const auto modeSwitch = [&, &card = card](const char* textName, void (AdminConfigCanvas::*toggle)()) -> Text& {
-        return Ui::TextButton(card, textName, "", Bind(settings, toggle), Theme::raised, "swap_horiz").Owner().Child(textName).Require<Text>();
+        return Ui::TextButton(card, textName, "", Bind(settings, toggle), Theme::raised, "swap_horiz")
+            .Owner()
+            .Child(textName)
+            .Require<Text>();
     };
     settings.txtIsAdminMode = modeSwitch("txtIsAdminMode", &AdminConfigCanvas::On_AdminToggleClick);
     settings.txtIsTestSceneMode = modeSwitch("txtIsTestSceneMode", &AdminConfigCanvas::On_TestSceneModeToggleClick);
-    Ui::TextButton(card, "txtResetMapCounter", "Restart the numbering of my maps", Bind(localMaps, &MapListLocalUserMaps::On_ResetCounter), Theme::raised, "restart_alt");
+    Ui::TextButton(card, "txtResetMapCounter", "Restart the numbering of my maps",
+                   Bind(localMaps, &MapListLocalUserMaps::On_ResetCounter), Theme::raised, "restart_alt");
     return window;
 }
 
 void BuildAdminButton(const SettingsScreen& screen, std::function<void()> onClick) {
     screen.settings.adminButton =
-        Ui::TextButton(screen.more, "txtAdminButton", "Administrator", std::move(onClick), Theme::raised, "shield").Owner();
+        Ui::TextButton(screen.more, "txtAdminButton", "Administrator", std::move(onClick), Theme::raised, "shield")
+            .Owner();
 }
 
 void BuildRunModeration(const SettingsScreen& screen) {

@@ -20,7 +20,8 @@ Object& BuildDeletePanel(Object& canvas, MapPopController& pop, MapListLocalUser
 
     Object& row = Ui::Row(card, "Choices");
     Ui::Shortcut(Ui::TextButton(row, "txtDeleteMapNo", "Keep it", Ui::Hide(window)), Key::Escape);
-    Button& yes = Ui::TextButton(row, "txtDeleteMapYes", "Delete", Bind(pop, &MapPopController::On_Delete), Theme::danger, "delete");
+    Button& yes = Ui::TextButton(row, "txtDeleteMapYes", "Delete", Bind(pop, &MapPopController::On_Delete),
+                                 Theme::danger, "delete");
     yes.onClick.Add(pop, &MapPopController::On_Close);
     yes.onClick.Add(localMaps, &MapListLocalUserMaps::On_ListUserMaps);
     return window;
@@ -34,7 +35,8 @@ public:
 };
 
 Object& BuildSendPanel(Object& canvas, MapPopController& pop) {
-    const auto [window, card] = Ui::Dialog(canvas, "SendMap", "Publish your map", 560, [&pop] { pop.pnlSend->SetActive(false); });
+    const auto [window, card] =
+        Ui::Dialog(canvas, "SendMap", "Publish your map", 560, [&pop] { pop.pnlSend->SetActive(false); });
     Thumbnail(card, 270);
     Ui::Paragraph(card, "txtSendMapBody",
                   "It opens in the editor, where you name it and send it. You must have reached its finish yourself.");
@@ -50,7 +52,8 @@ Object& BuildSendPanel(Object& canvas, MapPopController& pop) {
 
     Object& row = Ui::Row(card, "Choices");
     Ui::TextButton(row, "txtSeeNewMaps", "See new maps", Bind(pop, &MapPopController::showNewMaps));
-    Ui::Shortcut(Ui::PrimaryButton(row, "txtSendMapGo", "Continue", Bind(pop, &MapPopController::On_SendEditor)), Key::Enter);
+    Ui::Shortcut(Ui::PrimaryButton(row, "txtSendMapGo", "Continue", Bind(pop, &MapPopController::On_SendEditor)),
+                 Key::Enter);
     return window;
 }
 
@@ -62,12 +65,16 @@ void BuildPopUp(Object& card, MapPopController& pop) {
 
     Object& actions = Ui::Column(row, "Actions");
     Ui::Area(actions).Grow();
-    Ui::Shortcut(Ui::PrimaryButton(actions, "txtLocalPlay", "Play", Bind(pop, &MapPopController::On_Play), "play_arrow"), Key::Enter);
+    Ui::Shortcut(
+        Ui::PrimaryButton(actions, "txtLocalPlay", "Play", Bind(pop, &MapPopController::On_Play), "play_arrow"),
+        Key::Enter);
     Ui::TextButton(actions, "txtLocalEdit", "Edit", Bind(pop, &MapPopController::On_Edit), Theme::raised, "edit");
-    Ui::TextButton(actions, "txtLocalSend", "Publish", Ui::Both(Ui::Show(*pop.pnlSend), Bind(pop, &MapPopController::On_SendConfirm)),
-                   Theme::raised, "cloud_upload");
-    Ui::TextButton(actions, "txtLocalDelete", "Delete", Ui::Both(Ui::Show(*pop.pnlDelete), Bind(pop, &MapPopController::On_DeleteConfirm)),
-                   Theme::danger, "delete");
+    Ui::TextButton(actions, "txtLocalSend", "Publish",
+                   Ui::Both(Ui::Show(*pop.pnlSend), Bind(pop, &MapPopController::On_SendConfirm)), Theme::raised,
+                   "cloud_upload");
+    Ui::TextButton(actions, "txtLocalDelete", "Delete",
+                   Ui::Both(Ui::Show(*pop.pnlDelete), Bind(pop, &MapPopController::On_DeleteConfirm)), Theme::danger,
+                   "delete");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr float footerHeight = 44;
 constexpr float stripHeight = 214;
 
 void BuildPlayButton(Object& column, CanvasMainMenu& page) {
-    Button& play = Ui::BlankButton(column, "btnMenuPlay", Bind(page, &CanvasMainMenu::On_FeaturedSeasonClick), Theme::primary);
+    Button& play =
+        Ui::BlankButton(column, "btnMenuPlay", Bind(page, &CanvasMainMenu::On_FeaturedSeasonClick), Theme::primary);
     auto& face = play.Owner().Require<Image>();
     face.color = Theme::primary.Lighter(0.2f);
     face.bottomColor = Theme::primary;

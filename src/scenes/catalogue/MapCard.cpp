@@ -51,7 +51,8 @@ void AddSeasonMarks(Object& panel, CanvasMapList& list, SeasonMarks& marks) {
     Image& badge = Ui::Panel(panel, "SeasonBadge", Theme::primary);
     badge.lip = 3;
     marks.badge = badge.Area().Place(Anchor::TopLeft, {12, 12}, {46, 46}).Owner();
-    marks.number = Ui::Label(badge.Owner(), "SeasonNumber", "", Theme::Tinted(Theme::Resized(Theme::title, 28), Theme::ink));
+    marks.number =
+        Ui::Label(badge.Owner(), "SeasonNumber", "", Theme::Tinted(Theme::Resized(Theme::title, 28), Theme::ink));
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ Object& BuildMapCard(Object& content, const MenuParts& menu, const std::string& 
         marks.inSeasonList = ListType::IsSeason(maptype);
         AddSeasonMarks(panel, list, marks);
 
-        Ui::IconButton(panel, "btnMapAdmin", "shield", Bind(list, &CanvasMapList::On_MapAdminClicked, Ref<Object>(card)), Theme::danger)
+        Ui::IconButton(panel, "btnMapAdmin", "shield",
+                       Bind(list, &CanvasMapList::On_MapAdminClicked, Ref<Object>(card)), Theme::danger)
             .Area()
             .Place(Anchor::TopRight, {10, 10}, {44, 44});
         Ui::Icon(Ui::Panel(card, "pnlLocked", Theme::scrim).Owner(), "lock", 48);

@@ -35,7 +35,8 @@ void BuildHeading(Object& page, const MenuParts& menu) {
     Object& header = BuildPageHeader(page, "btnListBack", MenuParts::barHeight + 10, menu.GoHome());
     auto& heading = header.Add<ListHeading>();
     heading.list = menu.list;
-    heading.subject = Ui::Label(header, "ListSubject", "", Theme::Tinted(Theme::Resized(Theme::heading, 30), Theme::primary));
+    heading.subject =
+        Ui::Label(header, "ListSubject", "", Theme::Tinted(Theme::Resized(Theme::heading, 30), Theme::primary));
     const auto caption = [&](const char* kind, const char* name, const char* text) {
         heading.captions[kind] = Ui::Label(header, name, text, Theme::heading).Owner();
     };
@@ -50,7 +51,8 @@ void BuildHeading(Object& page, const MenuParts& menu) {
 }
 
 Object& BuildNewMapTile(Object& content, MapListLocalUserMaps& localMaps) {
-    Button& tile = Ui::BlankButton(content, "btnNewMap", Bind(localMaps, &MapListLocalUserMaps::On_CreateNewMap), Theme::primary);
+    Button& tile =
+        Ui::BlankButton(content, "btnNewMap", Bind(localMaps, &MapListLocalUserMaps::On_CreateNewMap), Theme::primary);
     tile.Owner().Add<Stack>(Direction::Down, 4, 12).along = Align::Center;
     Ui::Icon(tile.Owner(), "add_box", 84, Theme::ink);
     Ui::Label(tile.Owner(), "txtNewMap", "New map", Theme::Tinted(Theme::Resized(Theme::title, 28), Theme::ink));
@@ -69,10 +71,11 @@ void BuildGrid(Object& page, const MenuParts& menu) {
     list.panelContent = content;
     list.panelNewMap = menu.localMaps.panelNewMap = BuildNewMapTile(content, menu.localMaps);
     // Each of the two heeds only clicks in its own listing.
-    list.panelElement = BuildMapCard(content, menu, list.maptype, [&list, &localMaps = menu.localMaps](Ref<Object> card) {
-        list.On_ElementClicked(card);
-        localMaps.On_ElementClicked(card);
-    });
+    list.panelElement =
+        BuildMapCard(content, menu, list.maptype, [&list, &localMaps = menu.localMaps](Ref<Object> card) {
+            list.On_ElementClicked(card);
+            localMaps.On_ElementClicked(card);
+        });
     list.status = BuildListStatus(list.panelMaps->Owner());
 
     auto& scaler = list.Owner().Add<AspectScaler>();
@@ -84,8 +87,8 @@ void BuildGrid(Object& page, const MenuParts& menu) {
 }
 
 void BuildVersionDialog(CanvasMapList& list) {
-    const auto [window, card] = Ui::Dialog(Canvas::Create("CanvasVersion", Theme::Order::dialogs), "Version", "Update needed", 620,
-                   Bind(list, &CanvasMapList::VersionCanvasKapat));
+    const auto [window, card] = Ui::Dialog(Canvas::Create("CanvasVersion", Theme::Order::dialogs), "Version",
+                                           "Update needed", 620, Bind(list, &CanvasMapList::VersionCanvasKapat));
     list.goVersionCanvas = window;
     list.txtVersionError = Ui::Paragraph(card, "txtVersionError", "");
     list.storePage = Util::StorePage(Links::googlePlayStoreId, Links::huaweiStoreId);

@@ -4,11 +4,11 @@
 #include "game/catalogue/MapMatchApiManager.h"
 #include "game/catalogue/MouseLockDisabler.h"
 #include "game/catalogue/Recents.h"
+#include "game/startup/ClickCounter.h"
 #include "scenes/ads/Ads.h"
 #include "scenes/catalogue/AdminScreens.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/catalogue/MenuParts.h"
-#include "game/startup/ClickCounter.h"
 #include "scenes/multiplayer/Invitations.h"
 #include "scenes/player/Music.h"
 #include "scenes/player/RankDisplay.h"
@@ -80,7 +80,8 @@ void AddAdministration(const MenuParts& menu, Object& footer, const SettingsScre
 
     auto& counter = footer.Add<ClickCounter>();
     counter.On_CounterTarget.Add(open);
-    Button& door = Ui::BlankButton(footer, "btnVersion", Bind(counter, &ClickCounter::On_ClickCounterClick), Color::Clear());
+    Button& door =
+        Ui::BlankButton(footer, "btnVersion", Bind(counter, &ClickCounter::On_ClickCounterClick), Color::Clear());
     door.Area().Sized(260, 36);
     Text& version = BuildVersionLine(door.Owner());
     version.style.color = Theme::muted;
@@ -105,16 +106,17 @@ void BuildMenuScene() {
     ConnectPages(menu);
     BuildMenuWorld();
     BuildLanguageButton(BuildTopBar(menu), translator);
+    BuildSeasonScreens(menu);
     const MainPageSlots slots = BuildMainPage(menu);
     BuildRankDisplay(slots.side).Owner().Require<Image>().color = Theme::ink.WithAlpha(0.8f);
     BuildVideoAdBox(slots.side);
-    BuildSeasonScreens(menu);
     BuildMapListPage(menu);
     BuildLocalMapScreens(menu);
     const SettingsScreen settings = AddSettings(menu);
     AddAdministration(menu, slots.footer, settings);
     menu.list.CanvasLoading = BuildLoadingScreen();
-    Ui::TextButton(slots.actions, "txtMenuJoin", "Join a friend", BuildInvitations(*menu.list.CanvasLoading).openKeypad, Theme::raised, "group");
+    Ui::TextButton(slots.actions, "txtMenuJoin", "Join a friend", BuildInvitations(*menu.list.CanvasLoading).openKeypad,
+                   Theme::raised, "group");
     BuildAccountServices();
     BuildMusic();
 }

@@ -16,7 +16,8 @@ Object& BuildSeasonRow(Object& content, const MenuParts& menu) {
         auto& row = tile.Add<SeasonListElement>();
         row.txtSeason = Ui::Label(tile, "SeasonName", "", Theme::title);
         auto& button = tile.Add<Button>();
-        button.onClick.Add(Bind(menu.seasons, &CanvasSeasonList::On_SeasonListElementClicked, Ref<SeasonListElement>(row)));
+        button.onClick.Add(
+            Bind(menu.seasons, &CanvasSeasonList::On_SeasonListElementClicked, Ref<SeasonListElement>(row)));
         button.onClick.Add(Ui::Show(menu.topBar.Owner()));
         SwellOnHover(button);
     });
@@ -26,7 +27,8 @@ void BuildSeasonList(const MenuParts& menu) {
     Object& page = *menu.seasons.canvasSeasonList;
     Object& header = BuildPageHeader(page, "btnSeasonsBack", Theme::margin, menu.GoHome());
     Ui::Label(header, "txtSeasonsTitle", "Seasons", Theme::title);
-    Ui::Label(header, "txtAboutSeasons", "Series of maps, played one after the other", Theme::Tinted(Theme::body, Theme::muted));
+    Ui::Label(header, "txtAboutSeasons", "Series of maps, played one after the other",
+              Theme::Tinted(Theme::body, Theme::muted));
 
     ScrollView& view = Ui::List(page, "SeasonGrid");
     view.Area().Fill({0, 88, 0, 0});

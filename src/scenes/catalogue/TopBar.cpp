@@ -19,9 +19,11 @@ public:
     }
 };
 
-Tab& AddTab(Object& bar, CanvasMapList& list, const std::string& name, std::string text, const std::string& icon, Ui::Action open) {
+Tab& AddTab(Object& bar, CanvasMapList& list, const std::string& name, std::string text, const std::string& icon,
+            Ui::Action open) {
     // Emptying the search box leads home, so it comes first.
-    Button& button = Ui::BlankButton(bar, "btnTab" + name, Ui::Both(Bind(list, &CanvasMapList::ResetSearchArea), std::move(open)), Color::Clear());
+    Button& button = Ui::BlankButton(
+        bar, "btnTab" + name, Ui::Both(Bind(list, &CanvasMapList::ResetSearchArea), std::move(open)), Color::Clear());
     button.Area().Sized(0, 62).Grow();
     auto& tab = button.Owner().Add<Tab>();
     tab.list = list;
@@ -43,7 +45,8 @@ void BuildTabs(Object& bar, const MenuParts& menu) {
         AddTab(bar, list, name, name, icon, Bind(top, open)).isCurrent = [shows, type] { return shows(type); };
     };
 
-    Tab& season = AddTab(bar, list, "FeaturedSeason", "Season", "emoji_events", Bind(top, &CanvasTopButtons::On_FeaturedSeason_Click));
+    Tab& season = AddTab(bar, list, "FeaturedSeason", "Season", "emoji_events",
+                         Bind(top, &CanvasTopButtons::On_FeaturedSeason_Click));
     season.isCurrent = [shows, &top] { return ListType::IsSeason(top.seasonUrl) && shows(top.seasonUrl); };
     season.face->Area().Grow(1.25f);
     top.txtSeason = season.label;
