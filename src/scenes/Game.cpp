@@ -24,6 +24,7 @@ void InstallGame(const std::string& servicesUrl) {
     SceneList::Add("InitScene", BuildInitScene);
     SceneList::Add("LoginScene", BuildLoginScene);
     SceneList::Add("MenuScene", BuildMenuScene);
+    SceneList::Add("GameScene", BuildGameScene);
 
     SceneList::Load("preinit");
 }

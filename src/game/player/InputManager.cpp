@@ -36,6 +36,13 @@ void InputManager::PointerDown(const std::string& dir) {
     NoteInput();
 }
 
+void InputManager::OnEnable() {
+    firstInput = false;
+    // A player who starts again with his hand on the keys should not have to press them anew.
+    for (const Binding& binding : bindings)
+        if (Input::KeyHeld(binding.key)) Record().*binding.flag = true;
+}
+
 void InputManager::Start() { Cursor::Lock(); }
 
 void InputManager::Update() {

@@ -19,7 +19,7 @@ public:
 
     void ResetInputData() { Record().ResetInput(); }
 
-    void OnEnable() override { firstInput = false; }
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
