@@ -20,8 +20,9 @@ TEST_F(Ranks, PointsGiveALevelAndItsBar) {
     struct Case {
         int points, level, barFrom, barTo;
     };
-    for (const Case& each : {Case{300, 1, 300, 755}, Case{755, 1, 300, 755}, Case{756, 2, 755, 1298},
-                             Case{1298, 2, 755, 1298}, Case{1299, 3, 1298, 1904}, Case{2997000, 999, 2996001, 3000000}}) {
+    for (const Case& each :
+         {Case{300, 1, 300, 755}, Case{755, 1, 300, 755}, Case{756, 2, 755, 1298}, Case{1298, 2, 755, 1298},
+          Case{1299, 3, 1298, 1904}, Case{2997000, 999, 2996001, 3000000}}) {
         SCOPED_TRACE(each.points);
         ranks->PlayerExp = each.points;
         ranks->LevelUpdate(0);
@@ -75,13 +76,15 @@ TEST_F(Ranks, MovingEarnsUpToALimitThatADeathLifts) {
     HoldUntil(Key::S, [&] { return Died(); });
     EXPECT_EQ(Preferences::GetInt("PlayerExp"), 540);
     Tap(Key::R);
-    HoldUntil(Key::W, [&] { return ranks->PlayerExp > 540; }, 1s);
+    HoldUntil(
+        Key::W, [&] { return ranks->PlayerExp > 540; }, 1s);
 }
 
 TEST_F(Ranks, ALevelIsCelebratedAtOnceInARunAndOtherwiseAtTheNextAttempt) {
     RestartWith(2560);
     Play(Course().Floor(6).Lava(3));
-    HoldUntil(Key::W, [&] { return Visible("LevelUp"); }, 1s);
+    HoldUntil(
+        Key::W, [&] { return Visible("LevelUp"); }, 1s);
     EXPECT_EQ(TextOf("OldLevelNumber"), "4");
     EXPECT_EQ(TextOf("NewLevelNumber"), "5");
     Advance(0.8s);

@@ -17,7 +17,8 @@ protected:
         EXPECT_TRUE(GameStateSO::i->gameActive);
         EXPECT_FALSE(Asset<AdManagerSO>()->paused);
         const Vec3 before = PlayerPosition();
-        HoldUntil(Key::W, [&] { return PlayerPosition().z > before.z + 0.5f; }, 1s);
+        HoldUntil(
+            Key::W, [&] { return PlayerPosition().z > before.z + 0.5f; }, 1s);
     }
 
     std::vector<std::string> TextsNamed(const std::string& name) {
