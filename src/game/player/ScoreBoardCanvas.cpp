@@ -2,6 +2,7 @@
 
 #include "engine/data/Numbers.h"
 #include "engine/data/Strings.h"
+#include "game/ads/SkipLevelAds.h"
 #include "game/maps/ActiveMapSO.h"
 #include "game/multiplayer/GameInviteFriend.h"
 #include "game/multiplayer/GameNetworkSO.h"
@@ -118,6 +119,7 @@ void ScoreBoardCanvas::On_JoinButton() {
 }
 
 void ScoreBoardCanvas::On_InviteButton() { gameInviteFriend->Invite(); }
+void ScoreBoardCanvas::On_SkipLevelButton() { skipLevelAds->On_SkipLevel_Clicked(); }
 
 void ScoreBoardCanvas::On_FlagImgClicked() { flagsSelectCanvas->SetActive(true); }
 

@@ -11,6 +11,7 @@ class GameInviteFriend;
 class JoinCanvas;
 class PrefsSO;
 class SeasonNextMap;
+class SkipLevelAds;
 
 namespace Kestro {
 class GameScene;
@@ -47,6 +48,7 @@ public:
     Ref<GameButonManager> buttonManager;
     Ref<TimeManager> timeManager;
     Ref<SeasonNextMap> seasonNextMap;
+    Ref<SkipLevelAds> skipLevelAds;
     Ref<FlagsSelectCanvas> flagsSelectCanvas;
     Ref<GameInviteFriend> gameInviteFriend;
     Ref<JoinCanvas> canvasJoin;
@@ -54,7 +56,7 @@ public:
     Ref<Text> m_time, m_map, m_playertxt;
     Ref<Object> m_kingImg, m_deathImg, m_kingText, m_deathText;
     Ref<Image> imgFlag;
-    Ref<Object> checkpointButton, nextLevelButton;
+    Ref<Object> checkpointButton, nextLevelButton, btnSkipLevel;
     /// "Try again" as the main button, and as a lesser one under the checkpoint or the next level.
     Ref<Object> tryButton, tryTwoButton;
 
@@ -80,6 +82,7 @@ public:
     void On_JoinButton();
     void On_InviteButton();
     void On_FlagImgClicked();
+    void On_SkipLevelButton();
 
     void Start() override;
 

@@ -7,8 +7,8 @@ class Object;
 /// Reads the mediation SDK's key and units from assets/ad-settings.json, and lists the two ads test screens.
 void ShipAds(const std::string& videoAdsUrl);
 
-/// The consent dialog. With `settingsCard`, a button there opens it again in the regions that ask.
-void BuildConsentDialog(Object* settingsCard);
+/// The consent dialog. With `settingsButtons`, a button there opens it again in the regions that ask.
+void BuildConsentDialog(Object* settingsButtons);
 
 void BuildRatingPrompt();
 

@@ -5,7 +5,7 @@
 #include "scenes/startup/Links.h"
 #include "scenes/theme/Builders.h"
 
-void BuildConsentDialog(Object* settingsCard) {
+void BuildConsentDialog(Object* settingsButtons) {
     auto& manager = Object::Create("GdprManager").Add<GdprManager>();
     auto [window, card] =
         Ui::Dialog(Canvas::Create("CanvasConsent", Theme::Order::dialogs + 3), "Consent", "Your ad choices", 660);
@@ -21,8 +21,8 @@ void BuildConsentDialog(Object* settingsCard) {
     Ui::TextButton(answers, "txtConsentYes", "Yes, I agree",
                    Ui::Both(Ui::Hide(window), Bind(manager, &GdprManager::GdprConsentTrue)));
 
-    if (settingsCard)
-        manager.gdprButton = Ui::TextButton(*settingsCard, "txtAdChoices", "Ad choices",
+    if (settingsButtons)
+        manager.gdprButton = Ui::TextButton(*settingsButtons, "txtAdChoices", "Ad choices",
                                             Bind(manager, &GdprManager::OpenGdprCanvas), Theme::raised, "policy")
                                  .Owner();
 }

@@ -1,5 +1,6 @@
 #include "scenes/player/RunHud.h"
 
+#include "game/analytics/FpsDisplay.h"
 #include "scenes/player/TouchButtons.h"
 #include "scenes/theme/Builders.h"
 
@@ -16,6 +17,12 @@ TimeManager& BuildClock(Object& canvas) {
     clock.UITextTime = Ui::Label(panel, "ClockTime", "00:00.000", Theme::Resized(Theme::title, 36));
     clock.UITextTime->Area().Fill({10, 0});
     return clock;
+}
+
+void BuildFpsDisplay(Object& canvas) {
+    Text& label = Ui::Label(canvas, "Fps", "", Theme::Aligned(Theme::Resized(Theme::hud, 13), Align::End));
+    label.Area().Place(Anchor::BottomRight, {8, 2}, {90, 20});
+    label.Owner().Add<FpsDisplay>().label = label;
 }
 
 Object& BuildCheckpointBanner(Object& banners) {
@@ -54,6 +61,7 @@ RunHud BuildRunHud(ScoreBoardCanvas& window, GameUIHelpers& helpers, Kestro::Com
     aim.borderColor = Theme::glass;
 
     TimeManager& clock = BuildClock(canvas);
+    BuildFpsDisplay(canvas);
     Object& banners = Ui::Column(canvas, "Banners", 8);
     Ui::Area(banners).Place(Anchor::Top, {0, top + 72}, {620, 0});
 
