@@ -118,5 +118,8 @@ void BuildMenuScene() {
     Ui::TextButton(slots.actions, "txtMenuJoin", "Join a friend", BuildInvitations(*menu.list.CanvasLoading).openKeypad,
                    Theme::raised, "group");
     BuildAccountServices();
+    BuildConsentDialog(&settings.more);
+    BuildRatingPrompt();
+    BuildOtherGamePopUp();
     BuildMusic();
 }

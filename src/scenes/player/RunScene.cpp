@@ -7,8 +7,8 @@
 #include "game/catalogue/Recents.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "game/player/PlayerController.h"
-#include "scenes/catalogue/AdminScreens.h"
 #include "scenes/ads/RunAds.h"
+#include "scenes/catalogue/AdminScreens.h"
 #include "scenes/catalogue/LoadingScreen.h"
 #include "scenes/ghosts/Ghosts.h"
 #include "scenes/maps/MapWorld.h"
@@ -135,7 +135,6 @@ void BuildGameScene() {
     BuildRunInvitations(run);
     run.session.ghostRecorder = BuildGhosts(run.rig.player, *run.session.deathPanel);
     BuildRunModeration(run.settings);
-    const RunScene run = BuildRun();
     BuildRunAds(run);
     BuildMusic();
     if (JoinSetup::HasRoom()) BuildInternetCheck();

@@ -1,0 +1,73 @@
+#include "engine/data/Preferences.h"
+#include "game/ads/PopAd.h"
+#include "support/GameTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class RatingPrompt : public GameTest {
+protected:
+    void SetUp() override {
+        services.Configure(R"({"vote_show_win": [3, 15, 30]})");
+        BootToMenu();
+    }
+
+    bool AsksAfter(int wins) {
+        Preferences::SetInt("GamesWon", wins);
+        Open("MenuScene");
+        return Visible("Vote");
+    }
+};
+
+}  // namespace
+
+TEST_F(RatingPrompt, ReturnsAtEachThresholdUntilThePlayerHasRated) {
+    EXPECT_FALSE(AsksAfter(2));
+    EXPECT_TRUE(AsksAfter(3));
+    Click("btnVoteLater");
+    EXPECT_FALSE(AsksAfter(14));
+
+    EXPECT_TRUE(AsksAfter(15));
+    Click("btnStar2");
+    EXPECT_TRUE(Visible("btnVoteClose"));
+    EXPECT_FALSE(Visible("btnVoteInStore"));
+    Click("btnStar3");
+    Screenshot("rating");
+    Click("btnVoteInStore");
+    EXPECT_THAT(browser->opened, ElementsAre("market://details?id=com.stridefall.online"));
+    AdvanceUntil([&] {
+        return std::ranges::any_of(services.Statistics("SingleEvent"), [](const Services::Form& form) {
+            return form["message"] == "vote button clicked vote-btn-vote star-3";
+        });
+    });
+
+    EXPECT_FALSE(AsksAfter(30));
+}
+
+TEST_F(RatingPrompt, ThresholdsPassedTogetherAskOnce) {
+    EXPECT_TRUE(AsksAfter(16));
+    EXPECT_EQ(Preferences::GetInt("VoteShown"), 15);
+    EXPECT_FALSE(AsksAfter(29));
+}
+
+using OtherGamePopUp = GameTest;
+
+TEST_F(OtherGamePopUp, ComesOnceAfterFiveMinutesAndCanBeClosedThreeSecondsLater) {
+    BootToMenu();
+    The<PopAdCounter>().counter = 297;
+    Open("MenuScene");
+    EXPECT_FALSE(Visible("OtherGame"));
+    AdvanceUntil([&] { return Visible("OtherGame"); }, 4s);
+    EXPECT_FALSE(Visible("btnCloseOtherGame"));
+    Advance(3s);
+    Screenshot("other-game");
+    Click("btnOtherGameStore");
+    EXPECT_EQ(browser->opened.size(), 1u);
+    Click("btnCloseOtherGame");
+
+    BootToMenu();
+    The<PopAdCounter>().counter = 300;
+    Advance(2s);
+    EXPECT_FALSE(Visible("OtherGame"));
+}
