@@ -10,7 +10,7 @@ class Ranks : public RunTest {
 protected:
     void RestartWith(int points) {
         Preferences::SetInt("PlayerExp", points);
-        Launch();
+        BootToMenu();
     }
 
     Asset<PlayerRanksSO> ranks;

@@ -8,11 +8,11 @@
 #include "support/Course.h"
 #include "support/GameTest.h"
 
-/// A test of the real game scene. The application is running when it begins, and the player's nick is "Tester".
+/// A test of the real game scene. It begins in the menu, logged in as "Tester".
 class RunTest : public GameTest {
 protected:
     void SetUp() override {
-        Launch();
+        BootToMenu();
         Asset<PrefsSO>()->SetServerNick("Tester");
     }
 
@@ -20,6 +20,7 @@ protected:
     void Play(MapData map) {
         JoinSetup::Leave();
         Kestro::SO::ActiveMapSO::i->activeMapFileName = "Course.json";
+        Kestro::SO::ActiveMapSO::i->activeMapFilePath = Kestro::SO::UserMapsFolder() / "Course.json";
         Enter(std::move(map));
     }
 
