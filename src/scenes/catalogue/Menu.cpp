@@ -115,8 +115,8 @@ void BuildMenuScene() {
     const SettingsScreen settings = AddSettings(menu);
     AddAdministration(menu, slots.footer, settings);
     menu.list.CanvasLoading = BuildLoadingScreen();
-    Ui::TextButton(slots.actions, "txtMenuJoin", "Join a friend", BuildInvitations(*menu.list.CanvasLoading).openKeypad,
-                   Theme::raised, "group");
+    const Ui::Action join = BuildInvitations(*menu.list.CanvasLoading).openKeypad;
+    Ui::Shortcut(Ui::TextButton(slots.actions, "txtMenuJoin", "Join a friend", join, Theme::raised, "group"), Key::J);
     BuildAccountServices();
     BuildConsentDialog(&settings.more);
     BuildRatingPrompt();
