@@ -61,7 +61,8 @@ protected:
 };
 
 TEST(GhostFile, HoldsTruncatedThousandthsInAFixedOrder) {
-    const std::pair<float, int> cases[]{{12.3456f, 12345}, {-3.2f, -3200}, {0.7f, 699}, {-0.0004f, 0}, {1e30f, INT_MAX}, {NAN, 0}};
+    const std::pair<float, int> cases[]{{12.3456f, 12345}, {-3.2f, -3200},   {0.7f, 699},
+                                        {-0.0004f, 0},     {1e30f, INT_MAX}, {NAN, 0}};
     for (const auto& [value, thousandths] : cases) EXPECT_EQ(ExtensionMath::ToIntPow3(value), thousandths) << value;
     EXPECT_EQ(ToJson(GhostData{"n", "m", "i", 1, 2, 3, "king", {GhostPos::Of({1, 2, 3}, Quat(0.5f, 0, -0.25f, 0))}}),
               R"({"nick":"n","mapname":"m","mapid":"i","time":1,"len":2,"distance":3,"type":"king",)"
@@ -78,7 +79,8 @@ TEST_F(Ghosts, OnePlayersRunIsReplayedAlongTheSamePathForTheNext) {
 
     const GhostData run = Recording();
     const Services::Form form = Posts().at(0).PostedForm();
-    EXPECT_THAT(form.Names(), ElementsAre("nick", "mapname", "mapid", "type", "time", "len", "distance", "version", "ghost"));
+    EXPECT_THAT(form.Names(),
+                ElementsAre("nick", "mapname", "mapid", "type", "time", "len", "distance", "version", "ghost"));
     EXPECT_EQ(form["type"], "king");
     EXPECT_EQ(form["len"], std::to_string(run.moves.size()));
     EXPECT_NEAR(run.distance, 1570, 80);
@@ -117,7 +119,8 @@ TEST_F(Ghosts, TheGatesLetTheirBoundsThrough) {
     services.Configure(R"({"ghost_limit": 2})");
     AddGhost("Ann", 50);
     Join(R"("upload_min_time": 11, "upload_max_time": 299, "upload_min_distance": 1000)");
-    const std::tuple<int, float, bool> cases[]{{10, 10, false}, {11, 10, true}, {299, 10, true}, {300, 10, false}, {20, 9.995f, false}};
+    const std::tuple<int, float, bool> cases[]{
+        {10, 10, false}, {11, 10, true}, {299, 10, true}, {300, 10, false}, {20, 9.995f, false}};
     for (const auto& [seconds, metres, uploaded] : cases) EXPECT_EQ(Uploads(seconds, metres), uploaded) << seconds;
 
     AddGhost("Bo", 50);
@@ -144,7 +147,8 @@ TEST_F(Ghosts, MissingAndDamagedFilesAreSkippedAndWildSamplesHeldInRange) {
     AllowError("gone%20away");
     std::string wild = R"({"x":1e300,"y":-1e300,"z":5,"ry":0,"rw":0})", listed;
     for (int i = 0; i < 10; ++i) wild += "," + wild;
-    for (int i = 0; i < 10; ++i) listed += R"({"filename":"old/gone away"},{"filename":"bad"},{"filename":"empty"},{"filename":"wild"},)";
+    for (int i = 0; i < 10; ++i)
+        listed += R"({"filename":"old/gone away"},{"filename":"bad"},{"filename":"empty"},{"filename":"wild"},)";
     services.Answer("/ghosts/", R"( {"nicks": ["Mask"], "ghosts": [)" + listed + "{\"filename\":\"bad\"}]}\n");
     services.Answer("/files/bad", R"({"moves":[{"x":)");
     services.Answer("/files/empty", "{}");

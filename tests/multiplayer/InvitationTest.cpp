@@ -1,5 +1,5 @@
-#include "engine/platform/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "game/multiplayer/ChatServerSO.h"
 #include "game/multiplayer/GameNetworkSO.h"
 #include "game/multiplayer/InviteUiSO.h"
