@@ -107,7 +107,6 @@ TEST_P(MenuTour, EveryScreenFitsAndEscapeLeadsBack) {
     window->size = {width, height};
     profile.facts.language = language;
     services.SeedStarterCourses();
-    Publish({.name = "Tower", .featured = 1, .season = "S1"});
     WriteData("usermaps/1.json", "damaged");
     EnterMenu();
     Look("main");

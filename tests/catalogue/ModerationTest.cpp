@@ -109,6 +109,7 @@ TEST_F(Moderation, AWrongTokenChangesNothing) {
     for (const char* button : {"btnAdminFeature", "btnSeasonDelete", "btnAdminDelete", "btnAdminDeleteConfirm"})
         OpenList(button);
 
+    EXPECT_TRUE(Visible("txtAdminFailed"));
     EXPECT_EQ(Stored("Tower").featured, 0);
     EXPECT_EQ(Stored("Tower").season, "S1");
 }

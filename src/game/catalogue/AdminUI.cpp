@@ -13,6 +13,7 @@ void AdminUI::SetInfo(const std::string& mapname, const std::string& mapid, cons
     txtNick->text = nick;
     inpFeatured->SetValue(featured);
     txtRes->text.clear();
+    goFailed->SetActive(false);
     inpSeasonName->SetValue(seasonName.empty() ? lastMapSo->LastSeasonName : seasonName);
     inpSeasonMapIdx->SetValue(seasonIdx);
     btnSeasonDelete->SetActive(!seasonName.empty());
@@ -28,6 +29,16 @@ void AdminUI::On_AdminBtnClicked() {
     Show();
 }
 
+Routine AdminUI::Send(Routine request) {
+    goFailed->SetActive(false);
+    try {
+        co_await request;
+    } catch (const std::runtime_error&) {
+        goFailed->SetActive(true);
+        throw;
+    }
+}
+
 void AdminUI::ShowReply(const char* operation, const std::string& logged, const std::string& reply) {
     Log::Info("AdminApi.i.{}:{}", operation, logged);
     txtRes->text = RichText::Literal(reply);
@@ -35,34 +46,35 @@ void AdminUI::ShowReply(const char* operation, const std::string& logged, const 
 
 void AdminUI::On_Featured() {
     Log::Warning("On_Featured");
-    StartRoutine(adminApi->UpdateFeaturedAsync(txtMapname->text, inpFeatured->Value(),
-                                               [this](const FeaturedResult& result, const std::string& reply) {
-                                                   ShowReply("UpdateFeatured", result.res, reply);
-                                               }));
+    StartRoutine(Send(adminApi->UpdateFeaturedAsync(txtMapname->text, inpFeatured->Value(),
+                                                    [this](const FeaturedResult& result, const std::string& reply) {
+                                                        ShowReply("UpdateFeatured", result.res, reply);
+                                                    })));
 }
 
 void AdminUI::On_DeleteConfirm() {
     Log::Warning("On_DeleteConfirm");
-    StartRoutine(adminApi->DeleteMapAsync(txtMapname->text,
-                                          [this](const std::string& reply) { ShowReply("Delete", reply, reply); }));
+    StartRoutine(Send(adminApi->DeleteMapAsync(
+        txtMapname->text, [this](const std::string& reply) { ShowReply("Delete", reply, reply); })));
 }
 
 void AdminUI::On_Season() {
     Log::Info("On_Season: {} {} {} ", txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value());
     if (!inpSeasonName->Value().empty()) lastMapSo->LastSeasonName = inpSeasonName->Value();
-    StartRoutine(adminApi->UpdateSeasonAsync(
+    StartRoutine(Send(adminApi->UpdateSeasonAsync(
         txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value(),
-        [this](const SeasonResult&, const std::string& reply) { ShowReply("UpdateSeason", reply, reply); }));
+        [this](const SeasonResult&, const std::string& reply) { ShowReply("UpdateSeason", reply, reply); })));
 }
 
 void AdminUI::On_SeasonDelete() {
     Log::Info("On_SeasonDelete: {} {} {} ", txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value());
-    StartRoutine(adminApi->DeleteMapSeasonAsync(
-        txtMapname->text, [this](const std::string& reply) { ShowReply("DeleteSeason", reply, reply); }));
+    StartRoutine(Send(adminApi->DeleteMapSeasonAsync(
+        txtMapname->text, [this](const std::string& reply) { ShowReply("DeleteSeason", reply, reply); })));
 }
 
 void AdminUI::On_Clone() {
     Log::Warning("On_Clone");
+    goFailed->SetActive(false);
     try {
         CopyIntoLocalMaps(txtMapID->text);
     } catch (const std::runtime_error& error) {

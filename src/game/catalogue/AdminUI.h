@@ -17,7 +17,8 @@ public:
     Ref<AdminApi> adminApi;
     Ref<Object> canvasAdmin;
     Ref<Text> txtMapname, txtMapID, txtNick;
-    Ref<Text> txtRes;  ///< Rich.
+    Ref<Text> txtRes;      ///< Rich.
+    Ref<Object> goFailed;  ///< Says that the last request got no usable reply.
     Ref<InputField> inpFeatured, inpSeasonName, inpSeasonMapIdx;
     Ref<Object> btnDeleteConfirm, btnCancel, btnSeasonDelete;
     Ref<Text> txtSeasonDelete;
@@ -36,6 +37,7 @@ public:
     void On_Clone();
 
 private:
+    Routine Send(Routine request);
     void ShowReply(const char* operation, const std::string& logged, const std::string& reply);
     void CopyIntoLocalMaps(const std::string& id);
 };

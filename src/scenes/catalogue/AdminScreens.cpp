@@ -93,6 +93,9 @@ AdminUI& BuildAdminMapPanel() {
 
     BuildDeletion(card, panel);
     panel.txtRes = ReplyBox(card, "AdminReply", Theme::Rich(Theme::caption));
+    panel.goFailed = Ui::Paragraph(card, "txtAdminFailed", "The request failed. Check your connection and your token.",
+                                   Theme::Tinted(Theme::body, Theme::danger.Lighter(0.25f)))
+                         .Owner();
     return panel;
 }
 

@@ -36,10 +36,12 @@ ListStatus& BuildListStatus(Object& parent) {
 }
 
 Object& BuildPageHeader(Object& page, const std::string& backName, float top, Ui::Action back) {
-    Ui::Panel(page, "Dim", Theme::ink.WithAlpha(0.5f), 0).bottomColor = Theme::ink.WithAlpha(0.8f);
+    Ui::Panel(page, "Dim", Color::Hex(0x1B4FC4).WithAlpha(0.8f), 0).bottomColor = Theme::well.WithAlpha(0.85f);
     Object& header = Ui::Row(page, "Header", 18);
     Ui::Area(header).Band(Anchor::Top, 0, {Theme::margin, top, Theme::margin, 0});
-    Ui::Shortcut(Ui::IconButton(header, backName, "arrow_back", std::move(back)), Key::Escape).Area().Sized(64, 48);
+    Ui::Shortcut(Ui::IconButton(header, backName, "arrow_back", std::move(back), Theme::panel), Key::Escape)
+        .Area()
+        .Sized(84, 48);
     return header;
 }
 

@@ -43,6 +43,9 @@ public:
             .SetPropData(id, PropRecord(id, at).c);
     }
 
+    /// Portals are part of no merged mesh.
+    void Portal(Cell at) { catalogue->Blocks[Blocks::Portal1].prefab->Copy(at, {}, &root); }
+
     void Finish() {
         MapMesher mesher(*catalogue, blocks, 1000);
         for (const MapMeshType type : {MapMeshType::Opaque, MapMeshType::Zemin, MapMeshType::Transparent})
@@ -57,14 +60,14 @@ private:
     std::vector<MapMesher::BlockData> blocks;
 };
 
-/// The blocks that the runner lands on, from the first portal to the second.
+/// The blocks that the runner lands on, from the portal to the finish.
 const Cell route[]{{-9, 0, 0}, {-6, 0, -1}, {-4, 1, -2}, {-2, 1, -3}, {0, 1, -2},
                    {3, 1, -2}, {5, 2, -2},  {7, 3, 0},   {9, 3, 2}};
 
 void BuildCourse() {
     Showpiece course;
     course.Island({-8, 0, 0}, 2, Blocks::Grass);
-    course.Block({-9, 1, 0}, Blocks::Portal1);
+    course.Portal({-9, 1, 0});
     course.Prop(PropId::Tree, {-7, 1, 2});
     course.Prop(PropId::Flowers, {-8, 1, -2});
 
@@ -88,8 +91,8 @@ void BuildCourse() {
     course.Prop(PropId::Pine, {-3, 1, 17});
     course.Island({20, -5, 14}, 3, Blocks::Sand, Blocks::Sandstone);
     course.Prop(PropId::Cactus, {20, -4, 14});
-    course.Island({-34, -6, 14}, 3, Blocks::Grass);
-    course.Prop(PropId::Tree, {-34, -5, 14});
+    course.Island({-50, 3, 22}, 3, Blocks::Grass);
+    course.Prop(PropId::Tree, {-50, 4, 22});
     course.Island({3, -10, 4}, 2, Blocks::Grass);
     course.Prop(PropId::Mushroom, {3, -9, 4});
     course.Finish();
@@ -121,6 +124,16 @@ void BuildRunner() {
     runner.Add<Leaper>();
 }
 
+/// Opens the lens in a narrow window, so that the whole course stays in view.
+class KeepWidth : public Component {
+    void Update() override {
+        constexpr float widescreenFieldOfView = 42;
+        auto& camera = Owner().Require<Camera>();
+        const float taller = std::max(16.f / 9 / camera.Aspect(), 1.f);
+        camera.fieldOfView = 2 * glm::degrees(std::atan(taller * std::tan(glm::radians(widescreenFieldOfView / 2))));
+    }
+};
+
 void BuildCamera() {
     Object& pivot = Object::Create("MenuCameraPivot");
     pivot.SetPosition({0, 1.5f, 0});
@@ -130,10 +143,9 @@ void BuildCamera() {
     // It looks past the course, which then stands clear of the buttons and above the strip.
     Object& eye = pivot.AddChild("MenuCamera");
     eye.SetLocalPosition({0, 9, -31});
-    eye.SetLocalRotation(Euler(20, -13, 0));
-    auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 40;
-    camera.farPlane = 130;
+    eye.SetLocalRotation(Euler(19, -13, 0));
+    eye.Add<Camera>().farPlane = 130;
+    eye.Add<KeepWidth>();
 }
 
 }  // namespace

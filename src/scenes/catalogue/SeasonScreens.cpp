@@ -27,8 +27,7 @@ void BuildSeasonList(const MenuParts& menu) {
     Object& page = *menu.seasons.canvasSeasonList;
     Object& header = BuildPageHeader(page, "btnSeasonsBack", Theme::margin, menu.GoHome());
     Ui::Label(header, "txtSeasonsTitle", "Seasons", Theme::title);
-    Ui::Label(header, "txtAboutSeasons", "Series of maps, played one after the other",
-              Theme::Tinted(Theme::body, Theme::muted));
+    Ui::Label(header, "txtAboutSeasons", "Series of maps, played one after the other", Theme::body);
 
     ScrollView& view = Ui::List(page, "SeasonGrid");
     view.Area().Fill({0, 88, 0, 0});
