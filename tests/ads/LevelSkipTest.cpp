@@ -68,7 +68,8 @@ TEST_F(LevelSkip, EachKindLeadsToTheNextMapOnceItsAdIsDone) {
 }
 
 TEST_F(LevelSkip, IsNotOfferedWithoutAnAdOutsideASeasonOrOnItsLastMap) {
-    const std::array<std::string, 3> cases[]{{"rewarded", "btnMenuPlay", "One"}, {"none", "", "One"}, {"none", "btnMenuPlay", "Two"}};
+    const std::array<std::string, 3> cases[]{
+        {"rewarded", "btnMenuPlay", "One"}, {"none", "", "One"}, {"none", "btnMenuPlay", "Two"}};
     for (const auto& [adType, list, map] : cases) {
         Enter(adType, {}, list, map);
         OfferedAfterADeath();

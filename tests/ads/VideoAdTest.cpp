@@ -10,7 +10,8 @@ namespace {
 class VideoAds : public GameTest {
 protected:
     void SetUp() override {
-        const std::string url = services.AddVideo("clip.mp4", Files::Read(platform.folders.assets / "../tests/ads/red-then-blue.mp4"));
+        const std::string url =
+            services.AddVideo("clip.mp4", Files::Read(platform.folders.assets / "../tests/ads/red-then-blue.mp4"));
         document.ads = {{"a", "Game <b>A", "https://store.example/a", "https://huawei.example/a", "", url}};
         document.publishers = {{.pubid = "stridefall", .rates = {{"none", 0}, {"a", 5}}}};
     }
