@@ -3,7 +3,8 @@
 #include "game/multiplayer/ChatServerSO.h"
 #include "multiplayer/ScriptedRoom.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -61,8 +62,9 @@ TEST_F(Chat, LinesOfBothSocketsShowNewestFirstForTenSeconds) {
     Hear("chatmessage", Json::Members{{"msg", std::string(120, 'x')}, {"nick", "abcdefghijklmnopqr"}, {"numb", "7"}});
     Receive("chatmessage", R"({"msg": "hi", "nick": "Bo", "numb": null})");
 
-    EXPECT_THAT(Lines("ChatText"), ElementsAre("Bo#: hi", "abcdefghijklmno#7: " + std::string(80, 'x'),
-                                               "New King: abcdefghijklmno", "Info: Ada joined", "Notification: Welcome"));
+    EXPECT_THAT(Lines("ChatText"),
+                ElementsAre("Bo#: hi", "abcdefghijklmno#7: " + std::string(80, 'x'), "New King: abcdefghijklmno",
+                            "Info: Ada joined", "Notification: Welcome"));
     Tap(Key::T);
     Screenshot("room-chat");
     EXPECT_THAT(ClippedTexts(), IsEmpty());

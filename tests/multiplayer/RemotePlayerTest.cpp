@@ -1,7 +1,8 @@
 #include "game/player/PlatformCatcher.h"
 #include "multiplayer/ScriptedRoom.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -41,7 +42,8 @@ TEST_F(RemotePlayers, WearTheirNickSkinAndLevel) {
     Receive("playersinfo", R"({"res": {"a": {"nick": "Early"}}})");
     EXPECT_FALSE(FindFirst<Avatar>());
 
-    ReceivePoses(R"("a": {"x": -2, "y": 1, "z": 5}, "b": {"y": 1, "z": 4, "ry": 1, "rw": 0}, "c": {"x": 2, "y": 1, "z": 5})");
+    ReceivePoses(
+        R"("a": {"x": -2, "y": 1, "z": 5}, "b": {"y": 1, "z": 4, "ry": 1, "rw": 0}, "c": {"x": 2, "y": 1, "z": 5})");
     EXPECT_FALSE(Other().txtNick->Owner().IsActiveInHierarchy());
     Receive("playersinfo", R"({"res": {"a": {"nick": "Çağrı", "rank_id": 0}, "b": {"nick": "ığaÇr", "rank_id": 1e99},)"
                            R"("c": {"nick": "<b>two\nlines", "rank_id": 12.9}}})");
@@ -71,7 +73,8 @@ TEST_F(RemotePlayers, AreHiddenWhenGoneOrAwayAndComeBackWithTheirNextPose) {
     const auto shown = [&] { return Other().playerModel->IsActiveInHierarchy(); };
     ReceivePoses(R"("a": {"z": 4})");
 
-    for (const auto& [name, payload] : {std::pair{"leaveroom", R"({"id": "a"})"}, {"connectToRoom", R"({"room": "Tower"})"}}) {
+    for (const auto& [name, payload] :
+         {std::pair{"leaveroom", R"({"id": "a"})"}, {"connectToRoom", R"({"room": "Tower"})"}}) {
         Receive(name, payload);
         EXPECT_FALSE(shown()) << name;
         ReceivePoses(R"("a": {"z": 4})");

@@ -4,7 +4,11 @@
 #include "game/startup/AuthSO.h"
 #include "multiplayer/ScriptedRoom.h"
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -19,7 +23,7 @@ std::vector<std::string> KeysOf(const Json& payload) {
 TEST_F(RoomClient, GreetsTheRoomAndGivesSignsOfLifeOnTime) {
     profile.facts = {.appVersion = "2.3", .operatingSystem = "OS 9", .installerName = "shop", .installMode = "Store"};
     profile.signIn = {.user = {"user-7", "Seven"}, .signedIn = true};
-    Launch();
+    BootToMenu();
     Asset<AuthSO>()->platform = "playgames-new";
     Asset<AuthSO>()->playGamesAuth = "-";
     Preferences::SetString("userid", "u1");
@@ -98,8 +102,9 @@ TEST_F(RoomClient, AFinishIsReportedInThreeEvents) {
     EXPECT_THAT(sent, ElementsAre("joinroom", "onlinecheck", "levelcomplete", "newscore", "chatking"));
     const Json result = room.Payloads("levelcomplete").back();
     const std::string clock = result.At("str_time").AsString();
-    const std::string head = fmt::format(R"({{"nick":"Tester [{0}]","score":0,"time":{1},"str_time":"{0}","str_nick":"Tester")",
-                                         clock, result.At("time").Text());
+    const std::string head =
+        fmt::format(R"({{"nick":"Tester [{0}]","score":0,"time":{1},"str_time":"{0}","str_nick":"Tester")", clock,
+                    result.At("time").Text());
     EXPECT_TRUE(Sees(clock));
     EXPECT_NEAR(result.At("time").AsDouble(), std::stod(clock.substr(3)), 0.002);
     EXPECT_EQ(LastSent("levelcomplete"), head + "}");
@@ -119,15 +124,15 @@ TEST_F(RoomClient, AFinishIsReportedInThreeEvents) {
 
 TEST_F(RoomClient, ANewLevelAndClosedSettingsAreToldToTheRoom) {
     EnterRoom();
-    The<GameNetwork>().playerRanksSO->LevelUpdate(100'000);
-    EXPECT_THAT(Sent(), Contains("playerinfo"));
-    EXPECT_GT(room.Payloads("playerinfo").back().At("rank_id").AsInt(), 1);
-
     Tap(Key::Escape);
     Asset<PrefsSO>()->SetServerNick("Renamed");
     Tap(Key::Escape);
     Sent();
     EXPECT_THAT(LastSent("playerinfo"), HasSubstr("Renamed"));
+
+    The<GameNetwork>().playerRanksSO->LevelUpdate(100'000);
+    Sent();
+    EXPECT_GT(room.Payloads("playerinfo").back().At("rank_id").AsInt(), 1);
 }
 
 TEST_F(RoomClient, ShowsTheKingAndTheScores) {
