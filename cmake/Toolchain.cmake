@@ -9,6 +9,8 @@ include_directories(src)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 # GCC 12 sees overlapping copies in plain std::string code, hence -Wno-restrict.
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Its optimiser also takes every move of a std::variant for a read of unset memory.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 add_link_options(-Wl,--as-needed)
 
 find_program(MOLD mold)
