@@ -133,7 +133,7 @@ TEST_F(MapList, RecentsKeepTheNewest25OnceEachAndOutliveADamagedFile) {
 
 TEST_F(MapList, TheGridFollowsTheShapeOfTheWindow) {
     EnterMenu();
-    for (const auto& [size, columns] : {std::pair<Size, int>{{2340, 1080}, 5}, {{1920, 1080}, 4}, {{2048, 1536}, 3}}) {
+    for (const auto& [size, columns] : {std::pair<Size, int>{{2340, 1080}, 6}, {{1920, 1080}, 4}, {{2048, 1536}, 3}}) {
         window->size = size;
         Step();
         EXPECT_EQ(The<CanvasMapList>().panelContent->Require<Grid>().columns, columns);

@@ -81,7 +81,7 @@ void BuildGrid(Object& page, const MenuParts& menu) {
     auto& scaler = list.Owner().Add<AspectScaler>();
     scaler.layoutGroup = grid;
     scaler.seasonGroup = menu.seasons.content->Require<Grid>();
-    scaler.superwide = 5;
+    scaler.superwide = 6;
     scaler.widescreen = scaler.halfflatscreen = 4;
     scaler.flatscreen = 3;
 }

@@ -85,14 +85,12 @@ void BuildCourse() {
     course.Box({8, 3, 1}, {10, 3, 3}, Blocks::Finish);
     course.Prop(PropId::Flag, {10, 4, 3});
 
-    // Far off, so that no edge of a wide window is bare.
+    // Scenery.
     course.Island({-4, 0, 16}, 3, Blocks::Snow, Blocks::Ice);
     course.Prop(PropId::Pine, {-5, 1, 16});
     course.Prop(PropId::Pine, {-3, 1, 17});
     course.Island({20, -5, 14}, 3, Blocks::Sand, Blocks::Sandstone);
     course.Prop(PropId::Cactus, {20, -4, 14});
-    course.Island({-50, 3, 22}, 3, Blocks::Grass);
-    course.Prop(PropId::Tree, {-50, 4, 22});
     course.Island({3, -10, 4}, 2, Blocks::Grass);
     course.Prop(PropId::Mushroom, {3, -9, 4});
     course.Finish();
