@@ -7,6 +7,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Kestro::Game::Multiplayer::NetworkPlayerMp;
 using testing::HasSubstr;
 using testing::Not;
 

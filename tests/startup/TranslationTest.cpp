@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/SceneList.h"
 #include "engine/data/Preferences.h"
 #include "scenes/startup/Languages.h"
 #include "scenes/startup/SceneServices.h"
@@ -33,6 +36,31 @@ TEST_F(Translation, NoLanguageLacksAText) {
         std::ranges::set_symmetric_difference(english, NamesIn(language.code), std::back_inserter(unmatched));
         EXPECT_THAT(unmatched, IsEmpty()) << language.code;
     }
+}
+
+// A scene is looked at as it is built, before any code has filled a text in. Comparing with the English entry also
+// catches two different texts that bear one name.
+TEST_F(Translation, EveryFixedTextOfEverySceneIsInTheDocument) {
+    const std::set<std::string> filledByCode{"txtTabFeaturedSeason"};
+    Launch();
+    const std::vector<std::string> known = NamesIn("en");
+    std::set<std::string> missing, different;
+    for (const std::string& scene : SceneList::Names()) {
+        Launch();
+        SceneList::Load(scene);
+        Step();
+        for (Text* text : FindAll<Text>(Among::All)) {
+            const std::string name = text->Owner().name, built = text->Shown();
+            translations->Translate(*text);
+            if (text->Shown() != built) different.insert(name + ": " + built + " / " + text->Shown());
+
+            const bool worded = std::ranges::any_of(built, [](char c) { return c >= 'a' && c <= 'z'; });
+            if (worded && name.starts_with("txt") && !filledByCode.contains(name) && !std::ranges::binary_search(known, name))
+                missing.insert(name + ": " + built);
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_THAT(different, IsEmpty());
 }
 
 TEST_F(Translation, TheFirstStartFollowsTheSystemAndLaterOnesThePlayer) {

@@ -32,6 +32,12 @@ void SceneList::Load(const std::string& name) {
 
 const std::string& SceneList::ActiveName() { return scenes->active; }
 
+std::vector<std::string> SceneList::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : scenes->builders) names.push_back(name);
+    return names;
+}
+
 void SceneList::ApplyPendingLoad() {
     const auto name = std::exchange(scenes->pending, {});
     if (!name) return;

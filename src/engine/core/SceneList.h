@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// The scenes of the build. A scene is a function that creates its objects.
 namespace SceneList {
@@ -13,6 +14,7 @@ void Add(std::string name, std::function<void()> build);
 void Load(const std::string& name);
 
 const std::string& ActiveName();
+std::vector<std::string> Names();
 
 /// The engine's own.
 void ApplyPendingLoad();

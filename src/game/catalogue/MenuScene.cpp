@@ -8,6 +8,7 @@
 #include "game/catalogue/CanvasTopButtons.h"
 #include "game/catalogue/ListStatus.h"
 #include "game/catalogue/SeasonsSO.h"
+#include "game/startup/ConnectionCheck.h"
 #include "game/startup/PrefsSO.h"
 
 void MenuScene::Start() {
@@ -16,8 +17,10 @@ void MenuScene::Start() {
 }
 
 Routine MenuScene::Open() {
+    ConnectionCheck::Report(ConnectionStep::Servers, ConnectionStatus::Wait);
     try {
         co_await seasonsApi->FetchSeasons([this](const SeasonsApiSO::Seasons& seasons) {
+            ConnectionCheck::Report(ConnectionStep::Servers, ConnectionStatus::Success);
             canvasSeasonsList->Reload(seasons);
             // Without a featured season its buttons keep the list that the scene gave them.
             if (!seasonsSo->featuredSeason.empty()) {
@@ -27,7 +30,8 @@ Routine MenuScene::Open() {
             prefsSo->NickEmptyControl();
             analytics->StartSession(*this);
         });
-    } catch (const RoutineFailure&) {
+    } catch (const RoutineFailure& failure) {
+        ConnectionCheck::Report(ConnectionStep::Servers, ConnectionStatus::Fail, failure.what());
         co_return canvasSeasonsList->status->Show(ListStatus::State::Failed);
     }
 

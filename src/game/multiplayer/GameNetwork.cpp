@@ -15,6 +15,7 @@
 #include "game/player/ScoreBoardCanvas.h"
 #include "game/player/TimeManager.h"
 #include "game/startup/AuthSO.h"
+#include "game/startup/ConnectionCheck.h"
 #include "game/startup/PrefsSO.h"
 #include "game/startup/Util.h"
 
@@ -99,7 +100,10 @@ void GameNetwork::OnDisable() {
 void GameNetwork::Listen() {
     socket->onConnected.Add(*this, &GameNetwork::OnConnected);
     socket->onDisconnected.Add([](const std::string& reason) { Log::Info("Disconnected: {}", reason); });
-    socket->onError.Add([](const std::string& error) { Log::Warning("Error: {}", error); });
+    socket->onError.Add([this](const std::string& error) {
+ Log::Warning("Error: {}", error);
+ if (!socket->IsConnected()) ConnectionCheck::Report(ConnectionStep::Socket, ConnectionStatus::Fail, error);
+});
 
     socket->On("register", Bind(*this, &GameNetwork::OnRegister));
     socket->On("register2", [](const Json& data) { Log::Info("register2 {}", data.Text()); });
@@ -117,6 +121,7 @@ void GameNetwork::Listen() {
 }
 
 void GameNetwork::OnConnected() {
+    ConnectionCheck::Report(ConnectionStep::Socket, ConnectionStatus::Success);
     Guarded([this] { SendJoinRoom(); });
     After(0.1, &GameNetwork::SendSaveData);
     if (std::exchange(irInfoGonder, true)) return;

@@ -23,9 +23,8 @@ Routine MoveKeyFromPreferences() {
 }
 
 void StoreKey(const NewUserKeyResult& result) {
-    if (result.u_key.empty()) return Log::Error("The service gave no user key");
+    if (result.u_key.empty()) throw std::runtime_error("The service gave no user key");
     Credentials::Store().Set(keyName, result.u_key);
-    Log::Info("A user key has been fetched and stored");
 }
 
 }  // namespace
@@ -41,6 +40,7 @@ Routine UserApi::CheckUserKey() {
     if (Credentials::Store().Get(keyName).empty()) {
         co_await GetNewUserKeyRoutine(StoreKey);
         co_await Until(StoreIsIdle);
+        Log::Info("A user key has been fetched and stored");
     } else {
         Log::Info("The user key is present");
     }

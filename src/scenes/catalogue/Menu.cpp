@@ -14,6 +14,7 @@
 #include "scenes/player/RankDisplay.h"
 #include "scenes/player/SettingsScreen.h"
 #include "scenes/startup/AccountScreen.h"
+#include "scenes/startup/ConnectionScreen.h"
 #include "scenes/startup/SceneServices.h"
 
 namespace {
@@ -121,5 +122,6 @@ void BuildMenuScene() {
     BuildConsentDialog(&settings.more);
     BuildRatingPrompt();
     BuildOtherGamePopUp();
+    BuildConnectionCheck();
     BuildMusic();
 }
