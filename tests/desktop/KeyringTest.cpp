@@ -19,9 +19,11 @@ protected:
         busVariable = "DBUS_SESSION_BUS_ADDRESS=" + bus->AwaitLine();
 
         Files::Write(folder.path / "password", "a password");
-        daemon.emplace(std::vector<std::string>{"sh", "-c", "exec gnome-keyring-daemon --foreground --unlock --components=secrets <\"$0\"",
-                                                folder.path / "password"},
-                       std::vector{busVariable, "HOME=" + below, "XDG_DATA_HOME=" + below, "XDG_RUNTIME_DIR=" + below});
+        daemon.emplace(
+            std::vector<std::string>{"sh", "-c",
+                                     "exec gnome-keyring-daemon --foreground --unlock --components=secrets <\"$0\"",
+                                     folder.path / "password"},
+            std::vector{busVariable, "HOME=" + below, "XDG_DATA_HOME=" + below, "XDG_RUNTIME_DIR=" + below});
         WaitUntil([&] {
             ChildProcess ask({"dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/",
                               "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"},

@@ -65,8 +65,8 @@ TEST_F(Program, RefusesBadInputInOneLine) {
 
 TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
     VirtualDesktop desktop;
-    const std::vector<std::string> environment{desktop.Variable(), "HOME=" + playerHome, "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
-                                               "XDG_CONFIG_HOME=" + playerHome + "/settings"};
+    const std::vector<std::string> environment{desktop.Variable(), "HOME=" + playerHome, "XDG_DATA_HOME=",
+                                               "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=" + playerHome + "/settings"};
     GameProcess first({"--verbose"}, environment);
     first.AwaitOutput("TranslateTexts");
     desktop.FocusGame();
@@ -109,8 +109,11 @@ TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayer) {
     repeatUntil([] {}, [&] { return avatar.targetPos.z > 1.5f; });
     desktop.Do({"keyup", "w"});
     // Free, the pointer would stop at the screen's edge long before the player has turned his back.
-    repeatUntil([&] { desktop.Do({"mousemove_relative", "60", "0"}); },
-                [&] { return (avatar.targetRot * Axis::forward).z < -0.5f; });
+    repeatUntil(
+        [&] {
+            desktop.Do({"mousemove_relative", "60", "0"});
+        },
+        [&] { return (avatar.targetRot * Axis::forward).z < -0.5f; });
 
     desktop.CloseGame();
     EXPECT_EQ(game.AwaitExit(), 0) << game.output;

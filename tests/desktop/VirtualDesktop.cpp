@@ -34,15 +34,16 @@ bool HasEnded(const ChildProcess& process) {
 void WaitUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + 1min;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("What the test waits for did not happen");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("What the test waits for did not happen");
         std::this_thread::sleep_for(10ms);
     }
 }
 
 GameProcess::GameProcess(std::vector<std::string> options, std::vector<std::string> environment, const Path& program)
     : process(Joined({"sh", "-c", R"(exec "$@" 2>&1)", "sh", program}, options),
-              Joined({"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=/nonexistent", "LC_ALL=C", "ALSOFT_DRIVERS=none",
-                      "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"},
+              Joined({"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=/nonexistent", "LC_ALL=C",
+                      "ALSOFT_DRIVERS=none", "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"},
                      environment)) {}
 
 void GameProcess::Read() {

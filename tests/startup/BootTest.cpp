@@ -126,6 +126,18 @@ TEST_F(Boot, TheConnectionScreenOpensForAFailureAtOnceAndForAWaitLater) {
     EXPECT_EQ(SceneList::ActiveName(), "preinit");
 }
 
+TEST_F(Boot, TheMenuSaysWhenTheCatalogueDoesNotAnswer) {
+    AllowError("500");
+    services.Fail("/seasons");
+    BootToMenu();
+    AdvanceUntil([&] { return Visible("ConnectionScreen") && Sees("500"); });
+
+    services.Restore("/seasons");
+    Click("btnConnectionRetry");
+    AwaitScene("MenuScene");
+    AdvanceUntil([&] { return The<ConnectionCheck>().allOK; });
+}
+
 TEST_F(Boot, ALostNetworkLeadsBackToTheMenu) {
     services.Configure(R"({"internet_check_interval": 1})");
     BootToMenu();

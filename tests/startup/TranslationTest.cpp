@@ -55,7 +55,8 @@ TEST_F(Translation, EveryFixedTextOfEverySceneIsInTheDocument) {
             if (text->Shown() != built) different.insert(name + ": " + built + " / " + text->Shown());
 
             const bool worded = std::ranges::any_of(built, [](char c) { return c >= 'a' && c <= 'z'; });
-            if (worded && name.starts_with("txt") && !filledByCode.contains(name) && !std::ranges::binary_search(known, name))
+            if (worded && name.starts_with("txt") && !filledByCode.contains(name) &&
+                !std::ranges::binary_search(known, name))
                 missing.insert(name + ": " + built);
         }
     }

@@ -101,9 +101,9 @@ void GameNetwork::Listen() {
     socket->onConnected.Add(*this, &GameNetwork::OnConnected);
     socket->onDisconnected.Add([](const std::string& reason) { Log::Info("Disconnected: {}", reason); });
     socket->onError.Add([this](const std::string& error) {
- Log::Warning("Error: {}", error);
- if (!socket->IsConnected()) ConnectionCheck::Report(ConnectionStep::Socket, ConnectionStatus::Fail, error);
-});
+        Log::Warning("Error: {}", error);
+        if (!socket->IsConnected()) ConnectionCheck::Report(ConnectionStep::Socket, ConnectionStatus::Fail, error);
+    });
 
     socket->On("register", Bind(*this, &GameNetwork::OnRegister));
     socket->On("register2", [](const Json& data) { Log::Info("register2 {}", data.Text()); });
