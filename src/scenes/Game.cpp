@@ -4,6 +4,7 @@
 #include "game/startup/ApiConfigSO.h"
 #include "scenes/ads/Ads.h"
 #include "scenes/catalogue/Menu.h"
+#include "scenes/editor/EditorScene.h"
 #include "scenes/maps/Catalogue.h"
 #include "scenes/multiplayer/Multiplayer.h"
 #include "scenes/player/LevelBadges.h"
@@ -24,6 +25,7 @@ void InstallGame(const std::string& servicesUrl) {
     SceneList::Add("InitScene", BuildInitScene);
     SceneList::Add("LoginScene", BuildLoginScene);
     SceneList::Add("MenuScene", BuildMenuScene);
+    SceneList::Add("BuildScene", BuildEditorScene);
     SceneList::Add("GameScene", BuildGameScene);
 
     SceneList::Load("preinit");

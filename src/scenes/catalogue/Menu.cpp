@@ -4,6 +4,7 @@
 #include "game/catalogue/MapMatchApiManager.h"
 #include "game/catalogue/MouseLockDisabler.h"
 #include "game/catalogue/Recents.h"
+#include "game/editor/MapApiManager.h"
 #include "game/startup/ClickCounter.h"
 #include "scenes/ads/Ads.h"
 #include "scenes/catalogue/AdminScreens.h"
@@ -113,6 +114,7 @@ void BuildMenuScene() {
     BuildVideoAdBox(slots.side);
     BuildMapListPage(menu);
     BuildLocalMapScreens(menu);
+    menu.list.Owner().Add<Kestro::Mainmenu::MapApiManager>();
     const SettingsScreen settings = AddSettings(menu);
     AddAdministration(menu, slots.footer, settings);
     menu.list.CanvasLoading = BuildLoadingScreen();

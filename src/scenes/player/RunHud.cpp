@@ -1,6 +1,7 @@
 #include "scenes/player/RunHud.h"
 
 #include "game/analytics/FpsDisplay.h"
+#include "scenes/player/HudParts.h"
 #include "scenes/player/TouchButtons.h"
 #include "scenes/theme/Builders.h"
 
@@ -23,32 +24,6 @@ void BuildFpsDisplay(Object& canvas) {
     Text& label = Ui::Label(canvas, "Fps", "", Theme::Aligned(Theme::Resized(Theme::hud, 13), Align::End));
     label.Area().Place(Anchor::BottomRight, {8, 2}, {90, 20});
     label.Owner().Add<FpsDisplay>().label = label;
-}
-
-Object& BuildCheckpointBanner(Object& banners) {
-    Object& banner =
-        Ui::Panel(banners, "CheckpointBanner", Theme::good, 22).Area().Sized(0, 44).Fit(true, false).Owner();
-    banner.Add<Stack>(Direction::Right, 8, Insets(16, 0, 22, 0));
-    Ui::Icon(banner, "flag", 26);
-    Ui::Label(banner, "txtCheckpointSaved", "Checkpoint saved", Theme::button);
-    banner.SetActive(false);
-    return banner;
-}
-
-Object& BuildKeyHints(Object& canvas) {
-    Object& hints = Ui::Panel(canvas, "KeyHints", Theme::ink.WithAlpha(0.45f), 12).Owner();
-    Ui::Area(hints).Place(Anchor::Bottom, {0, 14}, {0, 34}).Fit(true, false);
-    hints.Add<Stack>(Direction::Right, 16, Insets(12, 0));
-
-    const auto hint = [&](std::initializer_list<Key> keys, const char* name, const char* text) {
-        Object& row = Ui::Area(Ui::Row(hints, "Hint", 4)).Fit(true, true).Owner();
-        for (const Key key : keys) Ui::KeyCap(row, key);
-        Ui::Label(row, name, text, {.size = 15, .weight = 700});
-    };
-    hint({Key::W, Key::A, Key::S, Key::D}, "txtHintMove", "Move");
-    hint({Key::Space}, "txtHintJump", "Jump");
-    hint({Key::LeftShift}, "txtHintRun", "Run");
-    return hints;
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "scenes/editor/EditorParts.h"
+
+namespace {
+
+struct Mark {
+    const char *name, *icon;
+    Color color;
+    const char *textName, *text;
+};
+
+constexpr Mark marks[]{
+    {"typeWin", "emoji_events", Theme::primary.Darker(0.12f), "txtMarkFinish", "Finish"},
+    {"typeDeath", "whatshot", Theme::danger, "txtMarkDeadly", "Deadly"},
+    {"typeCheckpoint", "flag", Theme::good, "txtMarkCheckpoint", "Checkpoint"},
+};
+
+Widget& BuildMark(Object& parent, const Mark& mark) {
+    Image& disc = Ui::Panel(parent, mark.name, mark.color, 13);
+    Ui::Icon(disc.Owner(), mark.icon, 18);
+    return disc.Area().Sized(26, 26);
+}
+
+void BuildLegend(Object& card) {
+    Object& legend = Ui::Row(card, "Legend", 8);
+    for (const Mark& mark : marks) {
+        BuildMark(legend, mark);
+        Ui::Label(legend, mark.textName, mark.text, Theme::caption);
+        Widget::Create(legend, "Gap").Sized(10, 0);
+    }
+    Ui::Label(legend, "txtPortalsInPairs", "Two portals of one colour make a pair", Theme::Aligned(Theme::caption, Align::End))
+        .Area()
+        .Grow();
+}
+
+ColorsCanvas& BuildColorPalette() {
+    auto& palette = HiddenCanvas("CanvasColors").Add<ColorsCanvas>();
+    Object& card = SoleDialog(palette.Owner(), "Colors", "Choose a colour", 900, Bind(palette, &ColorsCanvas::On_Close));
+    palette.content = Ui::Area(Ui::Group(card, "Swatches")).Fit(false, true).Owner();
+    palette.content->Add<Grid>(12, 1, 8);
+    palette.element = Object::Template("Color", &palette.Owner(), [&palette](Object& entry) {
+        entry.Add<Widget>();
+        entry.Add<Image>(Color(), Theme::radius).lip = 4;
+        entry.Add<Button>().onClick.Add(Bind(palette, &ColorsCanvas::On_ColorClicked, Ref<Object>(entry)));
+    });
+    return palette;
+}
+
+BlocksCanvas& BuildItemPalette() {
+    auto& palette = HiddenCanvas("CanvasBlocks").Add<BlocksCanvas>();
+    Object& card = SoleDialog(palette.Owner(), "Blocks", "Choose what to build", 1090, Bind(palette, &BlocksCanvas::On_Close));
+    ScrollView& list = Ui::List(card, "Items");
+    list.Area().Sized(0, 514);
+    palette.content = list.content->Owner();
+    palette.content->Add<Grid>(12, 1, 6, Insets(0, 0, 10, 0));
+    BuildLegend(card);
+
+    palette.element = Object::Template("Item", &palette.Owner(), [&palette](Object& entry) {
+        entry.Add<Widget>();
+        entry.Add<Image>(Theme::raised.Lighter(0.22f), 12);
+        entry.Add<Button>().onClick.Add(Bind(palette, &BlocksCanvas::On_BlockClicked, Ref<Object>(entry)));
+        Ui::Art(entry, "Picture", nullptr, {64, 64});
+        for (const Mark& mark : marks) BuildMark(entry, mark).Place(Anchor::BottomRight, {2, 2}, {26, 26});
+    });
+    return palette;
+}
+
+}  // namespace
+
+void BuildPalettes(const Editor& editor) {
+    ColorsCanvas& colors = BuildColorPalette();
+    colors.buildSystem = editor.builder;
+    colors.buildScene = editor.scene;
+
+    BlocksCanvas& items = BuildItemPalette();
+    items.buildSystem = editor.builder;
+    items.buildScene = editor.scene;
+    items.colorsCanvas = colors;
+
+    editor.hud.CanvasColors = colors;
+    editor.hud.CanvasBlocks = items.Owner();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "game/editor/BuildSystem.h"
+#include "game/maps/ActiveMapSO.h"
+#include "support/Course.h"
+#include "support/GameTest.h"
+
+using namespace testing;
+
+/// The real editor scene.
+class EditorTest : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// Without a map, on the island that a new one starts with.
+    void Edit(std::optional<MapData> map) {
+        active->activeMapData = std::move(map);
+        active->activeMapFileName = "7.json";
+        active->activeMapFilePath = Kestro::SO::UserMapsFolder() / "7.json";
+        Open("BuildScene");
+        Step(2);
+    }
+
+    Object& Eye() { return Camera::Main()->Owner(); }
+    Object& Player() { return *FindWithTag("Player"); }
+    Kestro::BuildSystem::BuildSystem& Builder() { return The<Kestro::BuildSystem::BuildSystem>(); }
+    std::string Status() { return active->activeMapData->testStatus; }
+
+    void LookFrom(Vec3 position, Vec3 target) {
+        Eye().SetPosition(position);
+        Eye().SetRotation(LookRotation(target - position));
+    }
+
+    /// Onto the top of the block in that cell.
+    void LookDownOn(Vec3 cell) { LookFrom(cell + Vec3(0, 4, -0.3f), cell + Vec3(0, 0.5f, 0)); }
+
+    void Choose(const std::string& item) {
+        Tap(Key::Space);
+        Click("Item" + item);
+        Step();
+    }
+
+    void AddOn(Vec3 cell) {
+        LookDownOn(cell);
+        Tap(Key::MouseLeft);
+    }
+
+    void Remove(Vec3 cell) {
+        LookDownOn(cell);
+        Tap(Key::MouseRight);
+    }
+
+    std::vector<Vec3> PlacesOf(const std::string& item) {
+        std::vector<Vec3> places;
+        for (const Object* each : FindAllNamed(item)) places.push_back(Kestro::BuildSystem::CellAt(each->Position()));
+        return places;
+    }
+
+    Asset<Kestro::SO::ActiveMapSO> active;
+};
