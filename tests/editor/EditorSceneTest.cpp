@@ -31,7 +31,8 @@ TEST_F(Editing, APaletteClosedAtOnceLeavesTheControlsWorking) {
     Advance(0.5s);
     EXPECT_TRUE(Cursor::IsCaptured());
     const float height = Eye().Position().y;
-    HoldUntil(Key::Q, [&] { return Eye().Position().y > height + 1; }, 1s);
+    HoldUntil(
+        Key::Q, [&] { return Eye().Position().y > height + 1; }, 1s);
 }
 
 TEST_F(Editing, TheClickThatTakesTheCursorBackPlacesNothing) {

@@ -6,12 +6,13 @@
 #include "support/Course.h"
 #include "support/GameTest.h"
 
-using namespace testing;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::MatchesRegex, testing::SizeIs, testing::StartsWith;
 
 /// The real editor scene.
 class EditorTest : public GameTest {
 protected:
-    void SetUp() override { Launch(); }
+    void SetUp() override { BootToMenu(); }
 
     /// Without a map, on the island that a new one starts with.
     void Edit(std::optional<MapData> map) {

@@ -8,7 +8,8 @@ using namespace Kestro::BuildSystem;
 using Placement = EditorTest;
 
 TEST(Snapping, HalvesGoToTheEvenCell) {
-    const std::pair<Vec3, Vec3> cases[]{{{2.5, 3.5, -2.5}, {2, 4, -2}}, {{0.5, -0.5, 1.5}, {0, 0, 2}}, {{0.49, 0.51, -0.51}, {0, 1, -1}}};
+    const std::pair<Vec3, Vec3> cases[]{
+        {{2.5, 3.5, -2.5}, {2, 4, -2}}, {{0.5, -0.5, 1.5}, {0, 0, 2}}, {{0.49, 0.51, -0.51}, {0, 1, -1}}};
     for (const auto& [point, cell] : cases) EXPECT_EQ(CellAt(point), cell);
 }
 
@@ -53,8 +54,9 @@ TEST_F(Placement, LimitsCountWhatWasLoadedAndSayWhenTheyAreReached) {
     const struct {
         const char* item;
         int block, loaded, room;
-    } cases[]{{"Portal1", Blocks::Portal1, 0, 2},        {"Portal5", Blocks::Portal5, 1, 1}, {"Portal3", Blocks::Portal3, 3, 0},
-              {"Checkpoint", Blocks::Checkpoint, 99, 1}, {"Finish", Blocks::Finish, 200, 3}, {"Lava", Blocks::Lava, 200, 3}};
+    } cases[]{{"Portal1", Blocks::Portal1, 0, 2}, {"Portal5", Blocks::Portal5, 1, 1},
+              {"Portal3", Blocks::Portal3, 3, 0}, {"Checkpoint", Blocks::Checkpoint, 99, 1},
+              {"Finish", Blocks::Finish, 200, 3}, {"Lava", Blocks::Lava, 200, 3}};
     for (const auto& [item, block, loaded, room] : cases) {
         SCOPED_TRACE(item);
         Edit(Course().Floor(4).Gap(5).Floor(loaded, block));
@@ -81,7 +83,8 @@ TEST_F(Placement, EveryItemHasAPictureAndCanBePlacedAndRemoved) {
         names.push_back(entry->item.prefab->name);
         EXPECT_THAT(entry->item.sprite->Pixels().rgba, Contains(255)) << names.back();
     }
-    EXPECT_THAT(std::vector(names.begin(), names.begin() + 5), ElementsAre("Finish", "Lava", "Acid", "Checkpoint", "Plain"));
+    EXPECT_THAT(std::vector(names.begin(), names.begin() + 5),
+                ElementsAre("Finish", "Lava", "Acid", "Checkpoint", "Plain"));
     EXPECT_EQ(FindAllNamed("typeDeath").size(), 2 + 1) << "Lava, acid and the legend";
     Tap(Key::Escape);
 
@@ -90,7 +93,7 @@ TEST_F(Placement, EveryItemHasAPictureAndCanBePlacedAndRemoved) {
         AddOn({0, 0, 0});
         ASSERT_THAT(FindAllWithTag(buildableTag), SizeIs(3)) << name;
         const Object& body = FindAllWithTag(buildableTag).back()->GetInTree<Collider>().back()->Owner();
-        const Vec3 middle = body.Require<Collider>().Bounds().Center();
+        const Vec3 middle = body.Require<Collider>().WorldBounds().Center();
         LookFrom(middle + Vec3(0.01f, 5, 0), middle);
         Tap(Key::MouseRight);
         ASSERT_THAT(FindAllWithTag(buildableTag), SizeIs(2)) << name;

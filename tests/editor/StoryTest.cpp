@@ -2,7 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
-using namespace testing;
+using testing::HasSubstr, testing::SizeIs;
 
 /// Keys, clicks and mouse movement only.
 class Story : public MenuTest {
@@ -64,7 +64,8 @@ TEST_F(Story, BuildTestSavePublishAndPlay) {
     EXPECT_THAT(ClippedTexts(), IsEmpty());
 
     Tap(Key::Tab);
-    HoldUntil(Key::W, [&] { return Visible("FinishBanner"); }, 5s);
+    HoldUntil(
+        Key::W, [&] { return Visible("FinishBanner"); }, 5s);
     Screenshot("tested");
     Tap(Key::Enter);
     OpenLocalMap();
@@ -95,5 +96,6 @@ TEST_F(Story, BuildTestSavePublishAndPlay) {
     Click(Card("Side Door"));
     AwaitScene("GameScene");
     Advance(0.5s);
-    HoldUntil(Key::W, [&] { return Visible("txtKingTitle"); }, 5s);
+    HoldUntil(
+        Key::W, [&] { return Visible("txtKingTitle"); }, 5s);
 }

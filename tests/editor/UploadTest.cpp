@@ -6,8 +6,6 @@
 
 class Upload : public EditorTest {
 protected:
-    void SetUp() override { BootToMenu(); }
-
     static MapData Tested(MapData map = Course().Floor(3).Finish().Prop(PropId::Lamp, {0, 1, 2})) {
         return map.testStatus = "FinishTestComplete", map;
     }
@@ -113,7 +111,8 @@ TEST_F(Upload, TheDevelopersProbePostsAndFetches) {
     services.Answer("/map/", R"( {"res":"success","map":"testmap","data":"{}"} )");
     probe.b_saveMap = true;
     AdvanceUntil([&] { return !services.Requests("/map/testmap").empty(); });
-    EXPECT_THAT(services.Requests("/map/testmap")[0].PostedForm().Names(), ElementsAre("nick", "version", "img", "map"));
+    EXPECT_THAT(services.Requests("/map/testmap")[0].PostedForm().Names(),
+                ElementsAre("nick", "version", "img", "map"));
     probe.b_getMap = true;
     AdvanceUntil([&] { return probe.resMapData.data == "{}"; });
 }

@@ -7,7 +7,9 @@
 using namespace Kestro::BuildSystem;
 using TypesConfig::MapItem;
 
-void BlocksCanvasItem::SetSprite(Sprite sprite) { Owner().Child("Picture").Require<Image>().sprite = std::move(sprite); }
+void BlocksCanvasItem::SetSprite(Sprite sprite) {
+    Owner().Child("Picture").Require<Image>().sprite = std::move(sprite);
+}
 
 void BlocksCanvasItem::SetIcon() {
     const std::string& layer = item.prefab->layer;

@@ -40,7 +40,8 @@ float BuildCanvasController::SpawnYaw(float yaw) { return std::fmod(std::floor((
 void BuildCanvasController::On_SpawnHere() {
     Log::Info("On_SpawnHere");
     const Object& source = mode == BuildMode::Play ? playerCC->Owner() : buildCamera->Owner();
-    mls->spawnCube->Copy(Kestro::BuildSystem::CellAt(source.Position()), Yaw(SpawnYaw(EulerAngles(source.Rotation()).y)));
+    mls->spawnCube->Copy(Kestro::BuildSystem::CellAt(source.Position()),
+                         Yaw(SpawnYaw(EulerAngles(source.Rotation()).y)));
 }
 
 void BuildCanvasController::On_SpawnMe() {

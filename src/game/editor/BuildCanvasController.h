@@ -25,7 +25,7 @@ public:
     Ref<Image> selectedBlockImg;
     Ref<Object> CanvasBlocks;
     Ref<ColorsCanvas> CanvasColors;
-    Ref<Object> buildModeButton, playModeButton;  ///< The mode button's face in each mode.
+    Ref<Object> buildModeButton, playModeButton;           ///< The mode button's face in each mode.
     std::vector<Ref<Object>> buildControls, playControls;  ///< The parts of the HUD that belong to one mode.
 
     /// The map could not be written. The editor stays open.

@@ -29,7 +29,8 @@ void HiResScreenShots::LateUpdate() {
 }
 
 Path HiResScreenShots::ScreenShotName(int width, int height) {
-    return SO::ThumbnailPath(fmt::format("screen_{}x{}_{:%Y-%m-%d_%H-%M-%S}", width, height, fmt::localtime(std::time(nullptr))));
+    return SO::ThumbnailPath(
+        fmt::format("screen_{}x{}_{:%Y-%m-%d_%H-%M-%S}", width, height, fmt::localtime(std::time(nullptr))));
 }
 
 Path HiResScreenShots::ScreenShotName(const std::string& name) {

@@ -94,9 +94,9 @@ Routine MapSendCanvas::SaveMapSendRoutine(MapUpload upload, std::function<void(c
 
 void MapSendCanvas::ShowResult(const ResultMapUpload& result) {
     published = result.error.empty() && result.res == "success";
-    txtResult->text =
-        fmt::format("<color=\"{}\">{}</color>", result.error.empty() ? "#00C625FF" : "#FF0000FF",
-                    published ? "Map Sent Successfully, Your map listed in new maps menu!" : RichText::Literal(result.res));
+    txtResult->text = fmt::format(
+        "<color=\"{}\">{}</color>", result.error.empty() ? "#00C625FF" : "#FF0000FF",
+        published ? "Map Sent Successfully, Your map listed in new maps menu!" : RichText::Literal(result.res));
     if (!published) return;
     MenuScene::showNewMapsList = true;
     After(3, &MapSendCanvas::LoadMenu);

@@ -25,8 +25,8 @@ struct ResultMapUpload {
 /// A map on its way to the catalogue.
 struct MapUpload {
     std::string mapName, nickName;
-    std::string mapData;  ///< The map's file.
-    std::string imgData;  ///< A JPEG.
+    std::string mapData;           ///< The map's file.
+    std::string imgData;           ///< A JPEG.
     std::optional<int> propCount;  ///< With it goes the application's version.
 
     static std::string UrlOf(const std::string& mapName);

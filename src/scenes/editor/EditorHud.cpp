@@ -33,7 +33,8 @@ Object& BuildCrosshair(Object& canvas) {
 
 void BuildModeButton(Object& canvas, BuildCanvasController& hud) {
     const auto face = [&](const char* textName, const char* text, Color color, const char* icon) -> Object& {
-        Button& button = Ui::TextButton(canvas, textName, text, Bind(hud, &BuildCanvasController::On_Mode), color, icon);
+        Button& button =
+            Ui::TextButton(canvas, textName, text, Bind(hud, &BuildCanvasController::On_Mode), color, icon);
         return Ui::Shortcut(button, Key::Tab).Area().Place(Anchor::Top, {0, top}, {210, Theme::controlHeight}).Owner();
     };
     hud.buildModeButton = face("txtEditorTestPlay", "Test play", Theme::primary, "play_arrow");
@@ -66,15 +67,16 @@ void BuildBanners(Object& canvas, const Editor& editor) {
     editor.scene.checkpointCanvas = BuildCheckpointBanner(banners);
     editor.scene.finishCanvas = BuildBanner(banners, "FinishBanner", "emoji_events", "txtTestPassed",
                                             "Finish reached! Save your map to publish it.", Theme::good);
-    editor.builder.buildLimits->maxLimitPanel =
-        BuildBanner(banners, "LimitBanner", "block", "txtLimitReached", "No more of these fit in one map", Theme::danger);
+    editor.builder.buildLimits->maxLimitPanel = BuildBanner(banners, "LimitBanner", "block", "txtLimitReached",
+                                                            "No more of these fit in one map", Theme::danger);
 }
 
 /// The selected item and its colours.
 Object& BuildHotbar(Object& canvas, BuildCanvasController& hud) {
     Object& bar = Ui::Area(Ui::Row(canvas, "Hotbar", 12)).Place(Anchor::Bottom, {0, 60}, {}).Fit(true, true).Owner();
 
-    Button& item = Ui::BlankButton(bar, "btnChangeBlock", Bind(hud, &BuildCanvasController::On_ChangeBlock), Theme::glass);
+    Button& item =
+        Ui::BlankButton(bar, "btnChangeBlock", Bind(hud, &BuildCanvasController::On_ChangeBlock), Theme::glass);
     item.Area().Sized(88, 88);
     hud.selectedBlockImg = Ui::Art(item.Owner(), "SelectedItem", nullptr, {64, 64});
     hud.CanvasBlocks->Require<BlocksCanvas>().sprBtnBlockImg = hud.selectedBlockImg;
@@ -94,7 +96,8 @@ Object& BuildHotbar(Object& canvas, BuildCanvasController& hud) {
 
 /// Under the right thumb, above the buttons that fly.
 Object& BuildTools(Object& canvas, BuildSystem& builder) {
-    Object& tools = Ui::Area(Ui::Column(canvas, "Tools")).Place(Anchor::Right, {Theme::margin, 0}, {tileSize.x, 0}).Owner();
+    Object& tools =
+        Ui::Area(Ui::Column(canvas, "Tools")).Place(Anchor::Right, {Theme::margin, 0}, {tileSize.x, 0}).Owner();
     Tile(tools, "Add", "add_box", "Add", Key::MouseLeft, Bind(builder, &BuildSystem::On_AddBlock));
     Tile(tools, "Delete", "delete", "Remove", Key::MouseRight, Bind(builder, &BuildSystem::On_RemoveBlock));
     return tools;
@@ -128,12 +131,14 @@ Ui::Action BuildWaysOut(const Editor& editor) {
     const Question leave = BuildQuestion(editor.scene, "LeaveEditor", "Leave without saving?");
     Ui::Paragraph(leave.card, "txtLeaveEditorBody", "What you have built since you opened the map will be lost.");
     Object& answers = Ui::Row(leave.card, "Answers");
-    Ui::TextButton(answers, "txtLeaveUnsaved", "Leave", Bind(editor.hud, &BuildCanvasController::On_Exit), Theme::danger);
+    Ui::TextButton(answers, "txtLeaveUnsaved", "Leave", Bind(editor.hud, &BuildCanvasController::On_Exit),
+                   Theme::danger);
     const Ui::Action save = Ui::Both(leave.close, Bind(editor.hud, &BuildCanvasController::On_SaveExit));
     Ui::Shortcut(Ui::PrimaryButton(answers, "txtSaveAndLeave", "Save and leave", save), Key::Enter);
 
     const Question failed = BuildQuestion(editor.scene, "SaveFailed", "The map was not saved");
-    Ui::Paragraph(failed.card, "txtSaveFailedBody", "The storage is full or cannot be written to. Your work is still here: make room and try again.");
+    Ui::Paragraph(failed.card, "txtSaveFailedBody",
+                  "The storage is full or cannot be written to. Your work is still here: make room and try again.");
     Ui::Shortcut(Ui::PrimaryButton(failed.card, "txtKeepBuilding", "Keep building", failed.close), Key::Enter);
     editor.hud.OnSaveFailed.Add(failed.open);
     return leave.open;
@@ -141,14 +146,18 @@ Ui::Action BuildWaysOut(const Editor& editor) {
 
 void BuildCorner(Object& canvas, const Editor& editor) {
     BuildCanvasController& hud = editor.hud;
-    Object& row = Ui::Area(Ui::Row(canvas, "Corner", 10)).Place(Anchor::TopRight, {Theme::margin, top}, {}).Fit(true, true).Owner();
+    Object& row = Ui::Area(Ui::Row(canvas, "Corner", 10))
+                      .Place(Anchor::TopRight, {Theme::margin, top}, {})
+                      .Fit(true, true)
+                      .Owner();
     Tile(row, "SpawnHere", "add_location", "Start here", Key::F, Bind(hud, &BuildCanvasController::On_SpawnHere));
     Tile(row, "SpawnMe", "replay", "To start", Key::R, Bind(hud, &BuildCanvasController::On_SpawnMe));
     Tile(row, "SaveExit", "save", "Save", Key::Enter, Bind(hud, &BuildCanvasController::On_SaveExit), Theme::good);
     Tile(row, "Exit", "home", "Exit", Key::M, BuildWaysOut(editor));
 
     Object& inPlay = Ui::Group(canvas, "PlayTools");
-    Object& checkpoint = Tile(inPlay, "Checkpoint", "flag", "Checkpoint", Key::C, Bind(editor.scene, &BuildScene::SpawnCheckpoint));
+    Object& checkpoint =
+        Tile(inPlay, "Checkpoint", "flag", "Checkpoint", Key::C, Bind(editor.scene, &BuildScene::SpawnCheckpoint));
     Ui::Area(checkpoint).Place(Anchor::Right, {Theme::margin, 0}, tileSize);
     checkpoint.SetActive(false);
     editor.scene.checkpointButton = checkpoint;
@@ -164,7 +173,9 @@ void BuildEditorHud(const Editor& editor) {
 
     Object& hints = Ui::Group(canvas, "Hints");
     const TouchButtons touch = BuildTouchButtons(canvas, editor.rig.inputManager, &hints);
-    hud.buildControls.insert(hud.buildControls.end(), {BuildCrosshair(canvas), BuildHotbar(canvas, hud), BuildTools(canvas, editor.builder), BuildFlightHints(hints), touch.flying});
+    hud.buildControls.insert(hud.buildControls.end(),
+                             {BuildCrosshair(canvas), BuildHotbar(canvas, hud), BuildTools(canvas, editor.builder),
+                              BuildFlightHints(hints), touch.flying});
     hud.playControls = {BuildKeyHints(hints), touch.jumping};
 
     BuildModeButton(canvas, hud);

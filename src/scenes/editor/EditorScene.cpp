@@ -30,7 +30,8 @@ Camera& BuildFlyCamera(const PlayerRig& rig) {
 
 BuildLimits& BuildLayerLimits() {
     auto& keeper = Object::Create("BuildLimits").Add<BuildLimits>();
-    keeper.limits = {{"checkpoint", 100}, {"portal1", 2}, {"portal2", 2}, {"portal3", 2}, {"portal4", 2}, {"portal5", 2}};
+    keeper.limits = {{"checkpoint", 100}, {"portal1", 2}, {"portal2", 2},
+                     {"portal3", 2},      {"portal4", 2}, {"portal5", 2}};
     return keeper;
 }
 

@@ -27,14 +27,16 @@ void BuildLegend(Object& card) {
         Ui::Label(legend, mark.textName, mark.text, Theme::caption);
         Widget::Create(legend, "Gap").Sized(10, 0);
     }
-    Ui::Label(legend, "txtPortalsInPairs", "Two portals of one colour make a pair", Theme::Aligned(Theme::caption, Align::End))
+    Ui::Label(legend, "txtPortalsInPairs", "Two portals of one colour make a pair",
+              Theme::Aligned(Theme::caption, Align::End))
         .Area()
         .Grow();
 }
 
 ColorsCanvas& BuildColorPalette() {
     auto& palette = HiddenCanvas("CanvasColors").Add<ColorsCanvas>();
-    Object& card = SoleDialog(palette.Owner(), "Colors", "Choose a colour", 900, Bind(palette, &ColorsCanvas::On_Close));
+    Object& card =
+        SoleDialog(palette.Owner(), "Colors", "Choose a colour", 900, Bind(palette, &ColorsCanvas::On_Close));
     palette.content = Ui::Area(Ui::Group(card, "Swatches")).Fit(false, true).Owner();
     palette.content->Add<Grid>(12, 1, 8);
     palette.element = Object::Template("Color", &palette.Owner(), [&palette](Object& entry) {
@@ -47,7 +49,8 @@ ColorsCanvas& BuildColorPalette() {
 
 BlocksCanvas& BuildItemPalette() {
     auto& palette = HiddenCanvas("CanvasBlocks").Add<BlocksCanvas>();
-    Object& card = SoleDialog(palette.Owner(), "Blocks", "Choose what to build", 1090, Bind(palette, &BlocksCanvas::On_Close));
+    Object& card =
+        SoleDialog(palette.Owner(), "Blocks", "Choose what to build", 1090, Bind(palette, &BlocksCanvas::On_Close));
     ScrollView& list = Ui::List(card, "Items");
     list.Area().Sized(0, 514);
     palette.content = list.content->Owner();

@@ -31,7 +31,8 @@ void BuildUploadForm(const Editor& editor) {
     Object& row = Ui::Row(card, "Details", 24);
     form.mapImage = BuildThumbnail(row);
     Object& fields = Ui::Area(Ui::Column(row, "Fields", 10)).Grow().Owner();
-    const auto field = [&](const char* captionName, const char* caption, const char* name, const char* hint) -> InputField& {
+    const auto field = [&](const char* captionName, const char* caption, const char* name,
+                           const char* hint) -> InputField& {
         Ui::Label(fields, captionName, caption, Theme::caption);
         InputField& input = Ui::Field(fields, name, hint);
         input.characterLimit = 40;
@@ -43,9 +44,13 @@ void BuildUploadForm(const Editor& editor) {
 
     // On a light strip, where both the red and the green of a result can be read.
     Object& strip = Ui::Panel(card, "Result", Theme::white).Area().Sized(0, 56).Owner();
-    form.txtResult = Ui::Label(strip, "txtResult", "", {.size = 19, .color = Theme::ink, .weight = 700, .align = Align::Center, .wrap = true, .rich = true});
+    form.txtResult =
+        Ui::Label(strip, "txtResult", "",
+                  {.size = 19, .color = Theme::ink, .weight = 700, .align = Align::Center, .wrap = true, .rich = true});
     form.txtResult->Area().Fill({12, 2});
 
-    form.btnSend = Ui::Shortcut(Ui::PrimaryButton(card, "txtPublishMap", "Publish", Bind(form, &MapSendCanvas::On_Send), "cloud_upload"), Key::Enter);
+    form.btnSend = Ui::Shortcut(
+        Ui::PrimaryButton(card, "txtPublishMap", "Publish", Bind(form, &MapSendCanvas::On_Send), "cloud_upload"),
+        Key::Enter);
     form.canvasLoading = BuildSendingCover(card);
 }
