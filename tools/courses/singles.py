@@ -66,7 +66,7 @@ def treetop_trail():
     c.beam(6)
     c.pad(3, 3).prop("Lantern", 1, 0)
     c.lift()
-    trunk(c.checkpoint(marker="Lantern").middle(), -3)
+    trunk(c.checkpoint(marker="Lantern").middle(), -7)
     c.turn(RIGHT)
     c.hops((2, 0, 0), (2, 0, -1), (2, -1, 1), top=B.Log, under=island(B.Log, B.Log))
     c.pad(1, 1, gap=2)
