@@ -129,7 +129,7 @@ TEST_P(Solids, TheCharacterNeverEntersRoughGround) {
             walker.velocity = {Random::Range(-8.f, 8.f), Random::Range(-9.f, 7.f), Random::Range(-8.f, 8.f)};
         const Vec3 before = walker.Position();
         Step();
-        ASSERT_LT(glm::distance(walker.Position(), before), glm::length(walker.velocity) * Time::fixedDelta * 1.5f);
+        ASSERT_LT(glm::distance(walker.Position(), before), glm::length(walker.velocity) * Time::fixedDelta * 2);
         const Vec3 waist = walker.Position() + Vec3(0, 0.9f, 0);
         for (const Vec3& block : blocks) {
             const float fromSpine = glm::length(glm::max(glm::abs(waist - block) - Vec3(0.5f, 1.05f, 0.5f), 0.f));

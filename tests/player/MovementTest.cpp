@@ -72,6 +72,16 @@ TEST_P(Movement, DiagonalsAreNoFasterAndRampsAreWalked) {
     EXPECT_TRUE(Won());
 }
 
+TEST_P(Movement, ALongRampOfSlightlyMisalignedPropsIsWalkedUpAndDown) {
+    Course course = Course().Floor(1);
+    for (int row = 1; row <= 20; ++row) course.Prop(PropId::Ramp, {0, row, row}).Floor(1).Up(1);
+    Play(course.Floor(2));
+    HoldUntil(Key::W, [&] { return PlayerPosition().z > 21; }, 7.5s);
+    Press(Key::LeftShift);
+    HoldUntil(Key::S, [&] { return PlayerPosition().z < 2 || !Grounded(); });
+    EXPECT_LT(PlayerPosition().z, 2);
+}
+
 TEST_P(Movement, AHeldJumpRepeatsAndWalkingOffLeavesOneJump) {
     Play(Course().Floor(1));
     Press(Key::Space);

@@ -39,7 +39,7 @@ def first_steps():
     bridge(6)
     for _ in range(3):
         meadow(4, 7, up=1).prop("Lamp", -2, 1).prop("Lamp", 2, 1)
-    c.finish(length=9, width=9).fill(B.Finish, (-3, 3), (1, 2), 8).scatter("Flowers", "Flowers", "Flowers", "Flowers")
+    c.finish(length=9, width=9).fill(B.Finish, (-1, 1), (1, 2), 8).scatter("Flowers", "Flowers", "Flowers", "Flowers")
     c.islets(14, B.Grass, (B.Dirt, B.Dirt, B.Stone), "Tree", "Tree", "Bush", "Flowers")
     c.clouds(10)
     return c
@@ -95,13 +95,15 @@ def dune_dash():
     c = Course("Dune Dash", B.Sand, island(B.Sandstone, B.Sandstone, B.Orange, B.Sandstone), running=True,
                featured=True, Ramp=(P.Tan, P.Ochre), Pillar=(P.Tan, P.Teal), ArrowFloor=(P.Teal,))
     c.picture((-9, 9, 28), (8, 2, 56))
-    ruin = dict(top=B.Sandstone, under=column(B.Sandstone, -4))
+    ruin = dict(top=B.Orange, under=column(B.Sandstone, -4))
 
     def runway(length, **where):
         pad = c.pad(length, 5, **where)
+        pad.fill(B.Orange, (-2, 2), 0, 0).fill(B.Teal, (-2, 2), 0, pad.last)
         return pad.prop("ArrowFloor", 0, pad.last - 2).prop("ArrowFloor", 0, pad.last - 1)
 
-    c.start(11, 9).scatter("Cactus", "Cactus", "Cactus", "Cactus").arch(B.Sandstone, 3, 4, 9, B.Teal)
+    c.start(11, 9).scatter("Cactus", "Cactus", "Cactus", "Cactus").arch(B.Sandstone, 3, 4, 9, B.Teal) \
+        .fill(B.Teal, (-4, 4), 0, 10)
     runway(7, gap=2).scatter("Cactus")
     runway(7, gap=3).scatter("Cactus", "Cactus")
     runway(8, gap=3, side=2).corners("Pillar")
@@ -175,7 +177,7 @@ def frost_ferry():
 def portal_works():
     """Five workshops, each in the colour of the portal that leads out of it."""
     c = Course("Portal Works", B.Black, island(B.Metal, B.Metal), featured=True, Beam=(P.Silver,))
-    c.picture((5, 6, 8), (-2, 3, 22))
+    c.picture((2, 5, 7), (-1, 3, 20))
 
     def trim(pad, block, paint):
         for right in (-pad.reach, pad.reach):

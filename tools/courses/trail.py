@@ -21,7 +21,8 @@ P = catalogue_enum("Id")  # Paints
 PAINTS = {
     "Fence": (P.Wood,), "Pillar": (P.White, P.Silver),
     "Ramp": (P.Wood, P.Walnut), "Beam": (P.Wood,),
-    "ArrowFloor": (P.Yellow,), "Flag": (P.Red, P.White), "Cone": (P.Orange, P.White),
+    "ArrowFloor": (P.Yellow,), "ArrowLeft": (P.Yellow, P.Navy), "ArrowRight": (P.Yellow, P.Navy),
+    "Flag": (P.Red, P.White), "Cone": (P.Orange, P.White),
     "Tree": (P.Green, P.Walnut), "Pine": (P.Forest, P.Walnut), "Bush": (P.Green, P.Red),
     "Flowers": (P.Magenta, P.Green, P.Yellow), "Mushroom": (P.Red, P.White), "Cactus": (P.Green, P.Pink),
     "Lamp": (P.Lemon, P.Charcoal), "Lantern": (P.Orange, P.Charcoal), "Torch": (P.Orange, P.Walnut),
@@ -187,6 +188,8 @@ class Course:
         self.end = middle.moved(ahead=self.last_pad.reach)
         if self.last_pad.reach:
             middle.prop("ArrowFloor")
+            sign = "ArrowLeft" if degrees == LEFT else "ArrowRight"
+            self.last_pad.prop(sign, 0, self.last_pad.last)
 
     def checkpoint(self, length=5, width=5, marker="Flag", **where):
         pad = self.pad(length, width, **where)
@@ -238,11 +241,11 @@ class Course:
     def finish(self, gate=B.Gold, length=7, width=7, **where):
         pad = self.pad(length, width, **where)
         line = pad.last - 3
-        pad.fill(B.Finish, (1 - pad.reach, pad.reach - 1), 0, (line, pad.last))
+        pad.fill(B.Finish, (1 - pad.reach, pad.reach - 1), 0, (line, line + 1))
         pad.arch(gate, pad.reach, 4, line, B.Finish)
         for right in (-pad.reach, pad.reach):
             pad.prop("Flag", right, line, up=6)
-        self.note("enter", pad.at(ahead=line + 1))
+        self.note("enter", pad.at(ahead=line))
         return pad
 
     # The view

@@ -21,30 +21,33 @@ struct Slide {
     CollisionFlags flags;
     std::vector<Hit> hits;
 
-    /// Goes as far as it can, and leaves the rest in `offset`. Gives the normal of what stopped it.
-    std::optional<Vec3> Advance(Vec3& offset) {
+    /// Goes as far as it can, and leaves the rest in `offset`. Gives what stopped it.
+    std::optional<Hit> Advance(Vec3& offset) {
         if (glm::length(offset) < shortestMove) return {};
         const auto hit = surroundings.Sweep(capsule.Moved(moved), offset, skin);
         const Vec3 leg = hit ? Normalized(offset) * hit->distance : offset;
         moved += leg;
         offset -= leg;
-        if (!hit) return {};
-        hits.push_back(*hit);
-        return hit->normal;
+        if (hit) hits.push_back(*hit);
+        return hit;
     }
 
     /// Up slopes, and along walls without climbing them.
     void Walk(const Vec3 wanted) {
         Vec3 offset = wanted;
         for (int i = 0; i < mostSlides; ++i) {
-            auto normal = Advance(offset);
-            if (!normal) return;
-            if (normal->y < flattestWall) {
+            const auto hit = Advance(offset);
+            if (!hit) return;
+            const Vec3 normal = hit->normal;
+            offset.y = 0;
+            if (normal.y >= flattestWall) {
+                offset.y = -glm::dot(offset, normal) / normal.y;  // A slope costs no headway.
+            } else if (surroundings.IsFloor(*hit, flattestWall)) {
+                offset = Along(normal, offset);
+            } else {
                 flags.sides = true;
-                normal = Normalized(Vec3(normal->x, 0, normal->z));
-                offset.y = 0;
+                offset = Along(Normalized(Vec3(normal.x, 0, normal.z)), offset);
             }
-            offset = Along(*normal, offset);
             if (glm::dot(offset, wanted) <= 0) return;  // A corner would shake it to and fro.
         }
     }
@@ -54,11 +57,11 @@ struct Slide {
         Vec3 offset(0, height, 0);
         bool& stopped = height < 0 ? flags.below : flags.above;
         for (int i = 0; i < mostSlides; ++i) {
-            const auto normal = Advance(offset);
-            if (!normal) return;
-            if (normal->y * -glm::sign(height) >= flattestWall) break;
+            const auto hit = Advance(offset);
+            if (!hit) return;
+            if (height < 0 ? surroundings.IsFloor(*hit, flattestWall) : -hit->normal.y >= flattestWall) break;
             flags.sides = true;
-            offset = Along(*normal, offset);
+            offset = Along(hit->normal, offset);
         }
         stopped = true;  // Wedged between steep faces counts too: one can jump out of there.
     }
@@ -69,7 +72,7 @@ struct Slide {
 CollisionFlags CharacterBody::Move(Vec3 offset) {
     Object& object = Owner();
     const auto shape = [&] { return Shape(object.Position()); };
-    const float reach = glm::length(offset) * 1.5f + 2 * skin;
+    const float reach = glm::length(offset) * 2 + 2 * skin;
 
     Surroundings surroundings(object, shape(), reach);
     Vec3 wayOut(0);

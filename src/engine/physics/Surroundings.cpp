@@ -8,6 +8,7 @@ namespace {
 
 constexpr int mostPushes = 4;
 constexpr float escapeStride = 0.125f;
+constexpr float lipCosine = 0.92f;  ///< 23 degrees: for a player's capsule, a lip of nearly 3 cm.
 
 }  // namespace
 
@@ -36,6 +37,14 @@ std::optional<Hit> Surroundings::Sweep(const Convex& mover, Vec3 offset, float s
     }
     if (first) first->distance = std::max(first->distance - clearance / -glm::dot(first->normal, direction), 0.f);
     return first;
+}
+
+bool Surroundings::IsFloor(const Hit& hit, float lowestNormal) const {
+    const Convex spot = Convex::Sphere(hit.point, 0.005f);
+    return hit.normal.y >= lowestNormal || std::ranges::any_of(pieces, [&](const Piece& piece) {
+        const auto face = piece.shape.FaceNormal();
+        return face && face->y >= lowestNormal && glm::dot(*face, hit.normal) > lipCosine && Touches(spot, piece.shape);
+    });
 }
 
 Vec3 Surroundings::WayOut(const Convex& mover, float skin) const {

@@ -21,6 +21,10 @@ public:
     /// The first thing in the way of `offset`. The hit's distance stops `skin` short of it.
     std::optional<Hit> Sweep(const Convex& mover, Vec3 offset, float skin) const;
 
+    /// Whether the hit is on a face whose normal is at least so high, or on a lip of such a face: where two ramps
+    /// are a hair out of line, the edge of the second is met at a steeper angle than either has.
+    bool IsFloor(const Hit& hit, float lowestNormal) const;
+
     /// The shift that leaves `mover` clear of everything; zero when it already is.
     Vec3 WayOut(const Convex& mover, float skin) const;
 
