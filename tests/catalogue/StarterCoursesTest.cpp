@@ -33,11 +33,11 @@ TEST_P(StarterCourses, CanBeFinishedWithKeysAndMouse) {
     int number = 0;
     for (const Route::Step& step : FromJson<Route>(Files::Read(routes / (GetParam() + ".json"))).steps) {
         SCOPED_TRACE(fmt::format("step {}: {} ({}, {}, {})", ++number, step.action, step.x, step.y, step.z));
-        ASSERT_NO_THROW(runner.Take(step)) << "Stuck at " << PlayerPosition().x << ", " << PlayerPosition().y << ", " << PlayerPosition().z;
+        ASSERT_NO_THROW(runner.Take(step))
+            << "Stuck at "
+            << fmt::format("({:.1f}, {:.1f}, {:.1f})", PlayerPosition().x, PlayerPosition().y, PlayerPosition().z);
         ASSERT_FALSE(Died());
-        if (getenv("EYES") && number % 5 == 1) Screenshot(fmt::format("{}-{:02}", GetParam(), number)); //TMP
     }
-    printf("TIME %s %.1f\n", GetParam().c_str(), Time::Now() - began); //TMP
 
     EXPECT_TRUE(Won());
     EXPECT_THAT(Time::Now() - began, testing::AllOf(testing::Gt(20), testing::Lt(90)));
@@ -54,7 +54,8 @@ TEST_F(FirstCourse, NeedsOnlyForwardAndJumpHeld) {
         Play(StarterCourse("first-steps"));
         Press(Key::W);
         Advance(Duration(delay));
-        HoldUntil(Key::Space, [this] { return RunEnded(); }, 40s);
+        HoldUntil(
+            Key::Space, [this] { return RunEnded(); }, 40s);
         Release(Key::W);
         EXPECT_TRUE(Won()) << delay;
     }

@@ -67,7 +67,15 @@ TEST_P(Movement, DiagonalsAreNoFasterAndRampsAreWalked) {
     EXPECT_NEAR(glm::length(The<CharacterBody>().Velocity()), 4.6f, 0.01f);
     Release(Key::D);
 
-    Play(Course().Floor(3).Prop(PropId::Ramp, {0, 1, 2}).Up(1).Floor(1).Prop(PropId::Stairs, {0, 2, 3}).Up(1).Floor(2).Finish());
+    Play(Course()
+             .Floor(3)
+             .Prop(PropId::Ramp, {0, 1, 2})
+             .Up(1)
+             .Floor(1)
+             .Prop(PropId::Stairs, {0, 2, 3})
+             .Up(1)
+             .Floor(2)
+             .Finish());
     WalkToTheEnd();
     EXPECT_TRUE(Won());
 }
@@ -76,7 +84,8 @@ TEST_P(Movement, ALongRampOfSlightlyMisalignedPropsIsWalkedUpAndDown) {
     Course course = Course().Floor(1);
     for (int row = 1; row <= 20; ++row) course.Prop(PropId::Ramp, {0, row, row}).Floor(1).Up(1);
     Play(course.Floor(2));
-    HoldUntil(Key::W, [&] { return PlayerPosition().z > 21; }, 7.5s);
+    HoldUntil(
+        Key::W, [&] { return PlayerPosition().z > 21; }, 7.5s);
     Press(Key::LeftShift);
     HoldUntil(Key::S, [&] { return PlayerPosition().z < 2 || !Grounded(); });
     EXPECT_LT(PlayerPosition().z, 2);
@@ -142,7 +151,8 @@ TEST_P(Movement, PortalsWorkBothWaysWithoutBouncing) {
     EXPECT_EQ(speaker->TimesPlayed("portal"), 1);
 
     WalkTo(26);
-    HoldUntil(Key::S, [&] { return PlayerPosition().z < 10; }, 1s);
+    HoldUntil(
+        Key::S, [&] { return PlayerPosition().z < 10; }, 1s);
     EXPECT_NEAR(PlayerPosition().z, 3, 0.4f);
 }
 

@@ -42,9 +42,10 @@ std::optional<Hit> Surroundings::Sweep(const Convex& mover, Vec3 offset, float s
 bool Surroundings::IsFloor(const Hit& hit, float lowestNormal) const {
     const Convex spot = Convex::Sphere(hit.point, 0.005f);
     return hit.normal.y >= lowestNormal || std::ranges::any_of(pieces, [&](const Piece& piece) {
-        const auto face = piece.shape.FaceNormal();
-        return face && face->y >= lowestNormal && glm::dot(*face, hit.normal) > lipCosine && Touches(spot, piece.shape);
-    });
+               const auto face = piece.shape.FaceNormal();
+               return face && face->y >= lowestNormal && glm::dot(*face, hit.normal) > lipCosine &&
+                      Touches(spot, piece.shape);
+           });
 }
 
 Vec3 Surroundings::WayOut(const Convex& mover, float skin) const {

@@ -17,7 +17,7 @@ void TuneMovement(FirstPersonController& controller) {
     controller.m_RunSpeed = 7.2f;
     controller.m_JumpSpeed = 8.2f;
     controller.m_GravityMultiplier = 2.6f;
-    controller.m_StickToGroundForce = 6;
+    controller.m_StickToGroundForce = 7.2f;
     controller.m_UseFovKick = true;
     controller.m_UseHeadBob = true;
     controller.m_StepInterval = 3.4f;
