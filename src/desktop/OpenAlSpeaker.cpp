@@ -2,15 +2,25 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <future>
 #include <map>
 
 namespace {
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+ALCdevice* OpenDefaultDevice() {
+    // On a machine without a sound card ALSA fills the terminal with complaints. OpenAL's one line says it all.
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    return alcOpenDevice(nullptr);
+}
+
 class Output {
 public:
-    Output() : device(alcOpenDevice(nullptr)), context(device ? alcCreateContext(device, nullptr) : nullptr) {
+    Output() : device(OpenDefaultDevice()), context(device ? alcCreateContext(device, nullptr) : nullptr) {
         if (context) alcMakeContextCurrent(context);
     }
     ~Output() {

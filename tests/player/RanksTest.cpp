@@ -96,4 +96,9 @@ TEST_F(Ranks, ALevelIsCelebratedAtOnceInARunAndOtherwiseAtTheNextAttempt) {
     EXPECT_FALSE(Visible("LevelUp"));
     Tap(Key::R);
     EXPECT_EQ(TextOf("NewLevelNumber"), "6");
+
+    WalkToTheEnd();
+    ranks->LevelUpdate(800);
+    Play(Course().Floor(2));
+    EXPECT_EQ(TextOf("NewLevelNumber"), "7");
 }

@@ -175,6 +175,7 @@ TEST_F(Session, TheScoreListShowsWhatCanBeReadAndSaysWhenItIsEmpty) {
         {"flag": "Atlantis", "nick": "Bo", "time": "00:14.000", "rank": "1200"},
         {"flag": null, "nick": "Cy", "time": "01:00:15.000", "rank": "high"}])")
                            .AsArray());
+    Step();
     Screenshot("scores");
 
     EXPECT_THAT(TextsNamed("ScoreNick"), testing::ElementsAre("<b>Ada", "Bo", "Cy"));

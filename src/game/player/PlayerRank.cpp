@@ -41,7 +41,7 @@ void PlayerRank::ShowPoints() {
 }
 
 void PlayerRank::OnLevelReached(int level) {
-    if (isGameScene && gameStateSO->gameActive)
+    if (newLevelAnimationObject && gameStateSO->gameActive)
         Celebrate(level);
     else
         so->showLevelUp = so->currentLevel;

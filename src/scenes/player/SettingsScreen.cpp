@@ -7,6 +7,22 @@ namespace {
 
 constexpr float width = 660;
 
+/// Crosses a switch's icon out while it is off, since not everyone can tell its red from its green.
+class SwitchIcon : public Component {
+public:
+    using Preference = bool (PrefsSO::*)() const;
+
+    SwitchIcon(Preference isOn, const char* onIcon, const char* offIcon)
+        : isOn(isOn), on(IconSprite(onIcon)), off(IconSprite(offIcon)) {}
+
+    void LateUpdate() override { Owner().Child("Icon").Require<Image>().sprite = (*prefs.*isOn)() ? on : off; }
+
+private:
+    Asset<PrefsSO> prefs;
+    Preference isOn;
+    Sprite on, off;
+};
+
 void BuildIdentity(Object& card, SettingsCanvas& settings) {
     Object& section = Ui::Column(card, "Identity", 6);
     Ui::Label(section, "txtSettingsNick", "Flag and nick", Theme::caption);
@@ -40,11 +56,15 @@ void BuildSensitivity(Object& card, SettingsCanvas& settings) {
 
 void BuildSwitches(Object& card, SettingsCanvas& settings) {
     Object& row = Ui::Row(card, "Switches");
-    const auto add = [&](const char* name, const char* text, const char* icon, void (SettingsCanvas::*flip)()) {
-        return Ui::TextButton(row, name, text, Bind(settings, flip), Theme::raised, icon).Owner().Get<Image>();
-    };
-    settings.iMusic = add("txtSettingsMusic", "Music", "music_note", &SettingsCanvas::OnMusicClicked);
-    settings.iFx = add("txtSettingsFx", "Sound effects", "volume_up", &SettingsCanvas::OnFxClicked);
+    Object& music = Ui::TextButton(row, "txtSettingsMusic", "Music", Bind(settings, &SettingsCanvas::OnMusicClicked),
+                                   Theme::raised, "music_note").Owner();
+    music.Add<SwitchIcon>(&PrefsSO::isMusicActive, "music_note", "music_off");
+    settings.iMusic = music.Require<Image>();
+
+    Object& effects = Ui::TextButton(row, "txtSettingsFx", "Sound effects", Bind(settings, &SettingsCanvas::OnFxClicked),
+                                     Theme::raised, "volume_up").Owner();
+    effects.Add<SwitchIcon>(&PrefsSO::isFxActive, "volume_up", "volume_off");
+    settings.iFx = effects.Require<Image>();
 }
 
 }  // namespace
