@@ -88,13 +88,16 @@ TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
 }
 
 // The game in this process goes first, to learn where to click, and then watches the real one from inside the room.
-TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayer) {
+TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayerAndEscapeLendsThePointerToTheSettings) {
     services.AddMap({.name = "Yard", .file = Course().Width(41).Floor(60).Text(), .featured = 1});
     BootToMenu();
     AdvanceUntil([&] { return Visible("MapCard"); });
     const Vec2 card = CenterOf(Shown("MapCard"));
     Click("MapCard");
     AwaitScene("GameScene");
+    Tap(Key::Escape);
+    const Vec2 musicSwitch = CenterOf(Shown("btnSettingsMusic")) + Vec2(110, 0),
+               back = CenterOf(Shown("btnBackToGame"));
 
     VirtualDesktop desktop;
     GameProcess game({"--verbose", "--home", playerHome, "--services", services.Url()}, {desktop.Variable()});
@@ -109,11 +112,16 @@ TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayer) {
     repeatUntil([] {}, [&] { return avatar.targetPos.z > 1.5f; });
     desktop.Do({"keyup", "w"});
     // Free, the pointer would stop at the screen's edge long before the player has turned his back.
-    repeatUntil(
-        [&] {
-            desktop.Do({"mousemove_relative", "60", "0"});
-        },
-        [&] { return (avatar.targetRot * Axis::forward).z < -0.5f; });
+    const auto turn = [&] { desktop.Do({"mousemove_relative", "60", "0"}); };
+    repeatUntil(turn, [&] { return (avatar.targetRot * Axis::forward).z < -0.5f; });
+
+    const auto switchColor = [&] { return Color::Hex(desktop.PixelAt(musicSwitch.x, window->size.y - musicSwitch.y)); };
+    desktop.Do({"key", "Escape"});
+    WaitUntil([&] { return switchColor().g > switchColor().r + switchColor().b; });
+    desktop.Click(musicSwitch);
+    WaitUntil([&] { return switchColor().r > switchColor().g + switchColor().b; });
+    desktop.Click(back);
+    repeatUntil(turn, [&] { return (avatar.targetRot * Axis::forward).z > 0.f; });
 
     desktop.CloseGame();
     EXPECT_EQ(game.AwaitExit(), 0) << game.output;

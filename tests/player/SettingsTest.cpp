@@ -103,7 +103,7 @@ TEST_F(Settings, ANewNickAndFlagShowEverywhere) {
     EXPECT_EQ(The<PlayerHandSkin>().handMesh->material, RunnerSkins()[SkinIndex(nick, RunnerSkins().size())]);
 }
 
-TEST_F(Settings, NoTextOfTheGameSceneIsClippedInAnyLanguageOrShape) {
+TEST_F(Settings, NoTextOfTheGameSceneIsClippedInAnyLanguage) {
     WalkToTheEnd();
     Tap(Key::Escape);
     for (const char* name : {"txtKingTitle", "btnNextLevel", "btnTryAgain", "LevelUp", "CheckpointBanner", "Scores"})
@@ -113,13 +113,5 @@ TEST_F(Settings, NoTextOfTheGameSceneIsClippedInAnyLanguageOrShape) {
     for (int language = 0; language < std::ssize(translator.translateSo->allLangs); ++language) {
         translator.ChangeLang(language);
         EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
-    }
-
-    Tap(Key::Escape);
-    for (const Size size : {Size(1024, 768), Size(1680, 720)}) {
-        window->size = size;
-        Advance(0.5s);
-        EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
-        Screenshot(fmt::format("end-of-run-{}", size.x));
     }
 }

@@ -57,12 +57,14 @@ void BuildSensitivity(Object& card, SettingsCanvas& settings) {
 void BuildSwitches(Object& card, SettingsCanvas& settings) {
     Object& row = Ui::Row(card, "Switches");
     Object& music = Ui::TextButton(row, "txtSettingsMusic", "Music", Bind(settings, &SettingsCanvas::OnMusicClicked),
-                                   Theme::raised, "music_note").Owner();
+                                   Theme::raised, "music_note")
+                        .Owner();
     music.Add<SwitchIcon>(&PrefsSO::isMusicActive, "music_note", "music_off");
     settings.iMusic = music.Require<Image>();
 
-    Object& effects = Ui::TextButton(row, "txtSettingsFx", "Sound effects", Bind(settings, &SettingsCanvas::OnFxClicked),
-                                     Theme::raised, "volume_up").Owner();
+    Object& effects = Ui::TextButton(row, "txtSettingsFx", "Sound effects",
+                                     Bind(settings, &SettingsCanvas::OnFxClicked), Theme::raised, "volume_up")
+                          .Owner();
     effects.Add<SwitchIcon>(&PrefsSO::isFxActive, "volume_up", "volume_off");
     settings.iFx = effects.Require<Image>();
 }
