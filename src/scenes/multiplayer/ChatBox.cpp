@@ -32,7 +32,7 @@ class AboveThumb : public WidgetPart {
 
 void BuildLine(Object& line) {
     line.Add<Widget>().Sized(0, 0).Fit(false, true);
-    line.Add<Image>(Theme::ink.WithAlpha(0.78f), 8);
+    line.Add<Image>(Theme::ink.Darker(0.7f).WithAlpha(0.9f), 8);  // Dark enough for the deep blue prefix.
     line.Add<Stack>(Direction::Down, 0, Insets(10, 4));
     line.Add<ChatTextItem>().chatText =
         Ui::Label(line, "ChatText", "", {.size = 17, .weight = 600, .wrap = true, .rich = true});

@@ -131,8 +131,8 @@ RunScene BuildRun() {
 void BuildGameScene() {
     BuildTranslateSystem();
     const RunScene run = BuildRun();
-    BuildRoom(run);
     BuildRunInvitations(run);
+    BuildRoom(run);
     run.session.ghostRecorder = BuildGhosts(run.rig.player, *run.session.deathPanel);
     BuildRunModeration(run.settings);
     BuildRunAds(run);
