@@ -80,6 +80,7 @@ void BuildEditorScene() {
     BuildPalettes(editor);
     BuildEditorHud(editor);
     BuildUploadForm(editor);
+    BuildViewDistanceStepper();
     BuildMusic();
     BuildViewDistanceStepper();
 }

@@ -17,6 +17,7 @@
 #include "scenes/player/Figure.h"
 #include "scenes/player/Music.h"
 #include "scenes/player/RankDisplay.h"
+#include "scenes/startup/AutoQuality.h"
 #include "scenes/startup/SceneServices.h"
 #include "scenes/theme/Builders.h"
 
@@ -136,6 +137,7 @@ void BuildGameScene() {
     run.session.ghostRecorder = BuildGhosts(run.rig.player, *run.session.deathPanel);
     BuildRunModeration(run.settings);
     BuildRunAds(run);
+    BuildViewDistanceStepper();
     BuildMusic();
     if (JoinSetup::HasRoom()) BuildInternetCheck();
 }

@@ -1,0 +1,114 @@
+// Times the real scenes on the tests' harness: everything up to the finished draw list, and no rasterising.
+//
+// usage: stridefall-bench [--map FILE] [Google Benchmark's options]
+
+#include <benchmark/benchmark.h>
+
+#include "Crowd.h"
+#include "engine/data/Record.h"
+#include "game/maps/ActiveMapSO.h"
+#include "game/maps/MapLoadSaveSO.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+constexpr int openings = 5;
+constexpr int frames = 3600;
+
+/// Some 100,000 blocks: platforms of nine, scattered at many heights, with the start in the middle.
+std::string OwnMap() {
+    constexpr int reach = 52;
+    MapData map;
+    for (int i = -reach; i <= reach; ++i)
+        for (int j = -reach; j <= reach; ++j) {
+            const Vec3 middle(8 * i + j % 3, std::abs(17 * i + 29 * j) % 40, 8 * j + i % 3);
+            for (int k = 0; k < 9; ++k) map.data.push_back({middle.x + k % 3 - 1, middle.y, middle.z + k / 3 - 1, 0});
+        }
+    map.spawn.y = 1;
+    map.cam = {0, 5, 0, 20, 0, 0};
+    return ToJson(map);
+}
+
+class Bench : public GameHarness {
+public:
+    explicit Bench(const std::string& mapText) : mapText(mapText) {
+        BootToMenu();
+        Asset<Kestro::SO::MapLoadSaveSO>()->chunkSize = 4;
+    }
+
+    /// From the file's text to the end of the scene's first frame.
+    void OpenMapIn(const std::string& scene) {
+        Kestro::SO::ActiveMapSO::i->activeMapData = FromJson<MapData>(mapText);
+        Open(scene);
+    }
+
+    /// A frame in which the player turns a little, so that over many he sees all there is around him.
+    void StepTurning() { MoveMouse({4, 0}); }
+
+    /// A scene that failed would only look fast.
+    void Verify(benchmark::State& state) const {
+        if (const auto errors = UnexpectedErrors(); !errors.empty()) state.SkipWithError(errors.front().c_str());
+    }
+
+private:
+    const std::string& mapText;
+};
+
+void Opening(benchmark::State& state, const std::string& mapText, const std::string& scene) {
+    Bench bench(mapText);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.Stage([] {});
+        state.ResumeTiming();
+        bench.OpenMapIn(scene);
+    }
+    bench.Verify(state);
+}
+
+void RunFrame(benchmark::State& state, const std::string& mapText) {
+    Bench bench(mapText);
+    bench.OpenMapIn("GameScene");
+    Object& player = *FindWithTag("Player");
+    const Vec3 start = player.Position();
+    AddCrowd(start, 50, 20);
+    bench.Press(Key::W);
+    bench.Press(Key::LeftShift);
+    for (auto _ : state) {
+        bench.StepTurning();
+        if (player.Position().y < start.y - 1) player.SetPosition(start);  // A death would end the run.
+    }
+    bench.Verify(state);
+}
+
+void EditorFrame(benchmark::State& state, const std::string& mapText) {
+    Bench bench(mapText);
+    bench.OpenMapIn("BuildScene");
+    bench.Press(Key::W);
+    for (auto _ : state) bench.StepTurning();
+    bench.Verify(state);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    benchmark::Initialize(&argc, argv);
+    const bool mapGiven = argc == 3 && argv[1] == std::string_view("--map");
+    if (!mapGiven && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::string mapText = mapGiven ? Files::Read(argv[2]) : OwnMap();
+
+    const auto add = [&](const char* name, int iterations, auto run, auto... arguments) {
+        benchmark::RegisterBenchmark(name, run, mapText, arguments...)
+            ->Iterations(iterations)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
+    add("OpenMap", openings, Opening, "GameScene");
+    add("RunFrame", frames, RunFrame);
+    add("OpenEditor", openings, Opening, "BuildScene");
+    add("EditorFrame", frames, EditorFrame);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "stridefall-bench: {}\n", error.what());
+    return 1;
+}
