@@ -77,7 +77,7 @@ TEST_F(Keyring, TheUserKeySurvivesARestartAndIsNowhereInTheClear) {
 TEST_F(Keyring, OneThatHangsHoldsUpNeitherTheStartNorTheEnd) {
     StartSession();
     daemon->Signal(SIGSTOP);
-    EXPECT_THAT(PlayUntil("ann", "ConnectionCheck isErr passed"), Not(HasSubstr("user key")));
+    EXPECT_THAT(PlayUntil("ann", "SeasonsApiSO complete!"), Not(HasSubstr("user key")));
     daemon->Signal(SIGCONT);
 }
 

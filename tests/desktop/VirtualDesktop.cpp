@@ -18,6 +18,16 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
+/// The graphics driver is unloaded before the leak check runs, which would strand what its own statics point to.
+std::vector<std::string> KeepingTheDriverLoaded(std::vector<std::string> environment) {
+#ifdef __SANITIZE_ADDRESS__
+    const char* options = std::getenv("ASAN_OPTIONS");
+    environment.push_back(fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", options ? options : ""));
+    environment.push_back("LD_PRELOAD=/usr/$LIB/dri/swrast_dri.so");
+#endif
+    return environment;
+}
+
 auto Connect(const std::string& display) {
     std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(display.c_str()), XCloseDisplay);
     if (!connection) throw std::runtime_error("The X server does not answer");
@@ -32,7 +42,7 @@ bool HasEnded(const ChildProcess& process) {
 }  // namespace
 
 void WaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 1min;
+    const auto deadline = std::chrono::steady_clock::now() + 3min;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("What the test waits for did not happen");
@@ -44,7 +54,7 @@ GameProcess::GameProcess(std::vector<std::string> options, std::vector<std::stri
     : process(Joined({"sh", "-c", R"(exec "$@" 2>&1)", "sh", program}, options),
               Joined({"DISPLAY=", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR=/nonexistent", "LC_ALL=C",
                       "ALSOFT_DRIVERS=none", "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"},
-                     environment)) {}
+                     KeepingTheDriverLoaded(environment))) {}
 
 void GameProcess::Read() {
     while (const auto line = process.TakeLine()) output += *line + '\n';

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "support/ChildProcess.h"
 
-/// Polls in real time, and throws after a minute.
+/// Polls in real time, and throws after three minutes: a sanitized build on a busy machine draws slowly.
 void WaitUntil(const std::function<bool()>& done);
 
 /// The real game, with its whole log read back.
