@@ -124,7 +124,9 @@ TEST_F(Ghosts, TheGatesLetTheirBoundsThrough) {
     for (const auto& [seconds, metres, uploaded] : cases) EXPECT_EQ(Uploads(seconds, metres), uploaded) << seconds;
 
     AddGhost("Bo", 50);
+    AdminSO::i->isAdminMode = true;
     EXPECT_TRUE(Uploads(20, 10)) << "The second ghost is learnt of only after this upload";
+    EXPECT_EQ(Posts().back().PostedForm().Names().back(), "auth");
     EXPECT_FALSE(Uploads(21, 10));
 }
 

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -141,11 +142,19 @@ std::string Picture::ToPng() const {
     PngImage png;
     png.width = size.x;
     png.height = size.y;
-    png.format = PNG_FORMAT_RGBA;
     png.flags = PNG_IMAGE_FLAG_FAST;
+
+    std::vector<std::uint8_t> rgb(rgba.size() / 4 * 3);
+    bool opaque = true;
+    for (std::size_t pixel = 0; opaque && pixel < rgba.size() / 4; ++pixel) {
+        std::memcpy(&rgb[3 * pixel], &rgba[4 * pixel], 3);
+        opaque = rgba[4 * pixel + 3] == 255;
+    }
+    png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+
     png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string bytes(length, '\0');
-    png.Check(png_image_write_to_memory(&png, bytes.data(), &length, 0, rgba.data(), 0, nullptr));
+    png.Check(png_image_write_to_memory(&png, bytes.data(), &length, 0, (opaque ? rgb : rgba).data(), 0, nullptr));
     bytes.resize(length);
     return bytes;
 }

@@ -40,7 +40,7 @@ Routine GameInviteFriend::InviteRoutine() {
 
     if (Platform::Get().shareSheet->Share(picture, "Stridefall Invite", text) != ShareSheet::Outcome::Copied) co_return;
     txtPicturePath->text = picture.string();
-    txtPicturePath->Owner().Parent()->SetActive(!picture.empty());
+    goPictureLines->SetActive(!picture.empty());
     goCopiedNotice->SetActive(true);
     CancelTimers(&GameInviteFriend::HideNotice);
     After(noticeSeconds, &GameInviteFriend::HideNotice);

@@ -16,7 +16,7 @@ public:
     Ref<Object> scoreBoardCanvas, settingsCanvas;
 
     // For a device that only copies the invitation.
-    Ref<Object> goCopiedNotice;
+    Ref<Object> goCopiedNotice, goPictureLines;
     Ref<Text> txtPicturePath;
 
     void Invite() { StartRoutine(InviteRoutine()); }

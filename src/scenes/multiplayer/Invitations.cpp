@@ -80,20 +80,26 @@ void BuildOffer(Object& canvas, InviteIpUI& offer, JoinCanvas& keypad) {
     Ui::Shortcut(Ui::PrimaryButton(row, "txtInvitationConnect", "Join", connect), Key::Enter);
 }
 
+/// Low enough to leave the end-of-run window free.
 void BuildCopiedNotice(GameInviteFriend& inviter, InviteUI& ui) {
-    Object& notice = Ui::Card(Canvas::Create("CanvasInviteNotice", Theme::Order::system), "InviteCopiedNotice", 620);
-    Ui::Area(notice).Place(Anchor::Top, {0, 96}, {620, 0}).blocksPointer = false;
+    constexpr float width = 760;
+    Object& notice = Ui::Card(Canvas::Create("CanvasInviteNotice", Theme::Order::system), "InviteCopiedNotice", width);
+    Ui::Area(notice).Place(Anchor::Bottom, {0, 14}, {width, 0}).blocksPointer = false;
     notice.Require<Stack>().spacing = 4;
-    notice.Require<Stack>().padding = {20, 16};
+    notice.Require<Stack>().padding = {20, 12};
     notice.SetActive(false);
     inviter.goCopiedNotice = notice;
 
-    Ui::Paragraph(notice, "txtInviteCopied", "Invitation copied. Paste it to a friend!", Theme::heading);
-    ui.txtRoomCode2 =
-        Ui::Label(notice, "txtSharedCode", InviteUiSO::noCode, Theme::Tinted(Theme::title, Theme::primary));
+    Object& line = Ui::Row(notice, "Copied", 10);
+    line.Require<Stack>().along = Align::Center;
+    Ui::Icon(line, "check_circle", 28, Theme::good);
+    Ui::Label(line, "txtInviteCopied", "Invitation copied. Paste it to a friend!", Theme::button);
+    ui.txtRoomCode2 = Ui::Label(line, "txtSharedCode", InviteUiSO::noCode, Theme::Tinted(Theme::heading, Theme::primary));
+
     Object& picture = Ui::Column(notice, "Picture", 0);
     Ui::Label(picture, "txtInvitePicture", "A picture to send with it is here:", centredCaption);
     inviter.txtPicturePath = Ui::Paragraph(picture, "txtInvitePicturePath", "", Theme::caption);
+    inviter.goPictureLines = picture;
 }
 
 /// Under the keys, for telling someone where you are.
@@ -147,6 +153,7 @@ void BuildRunInvitations(const RunScene& run) {
     run.window.board.canvasJoin = keypad;
 
     Object& row = Ui::Area(Ui::Row(run.hud.corner, "RoomCodeRow", 12)).Fit(true, true).Owner();
+    row.SetSiblingIndex(1);  // Straight under the other buttons, where the king's banner cannot push it about.
     if (JoinSetup::HasRoom()) {
         auto& inviter = ui.Owner().Add<GameInviteFriend>();
         inviter.scoreBoardCanvas = run.window.board.Owner();
