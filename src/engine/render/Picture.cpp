@@ -5,8 +5,8 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 // After <cstdio>, which it needs and does not include.

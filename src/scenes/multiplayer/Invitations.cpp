@@ -94,7 +94,8 @@ void BuildCopiedNotice(GameInviteFriend& inviter, InviteUI& ui) {
     line.Require<Stack>().along = Align::Center;
     Ui::Icon(line, "check_circle", 28, Theme::good);
     Ui::Label(line, "txtInviteCopied", "Invitation copied. Paste it to a friend!", Theme::button);
-    ui.txtRoomCode2 = Ui::Label(line, "txtSharedCode", InviteUiSO::noCode, Theme::Tinted(Theme::heading, Theme::primary));
+    ui.txtRoomCode2 =
+        Ui::Label(line, "txtSharedCode", InviteUiSO::noCode, Theme::Tinted(Theme::heading, Theme::primary));
 
     Object& picture = Ui::Column(notice, "Picture", 0);
     Ui::Label(picture, "txtInvitePicture", "A picture to send with it is here:", centredCaption);
