@@ -19,10 +19,17 @@ protected:
         Settle();
     }
 
-    /// Until no request or worker has been under way for a few frames.
+    /// Until nothing has happened for longer than it takes to bring a ghost from the cache. Quick work may begin and
+    /// end between two frames, so new ghosts and log lines count too.
     void Settle() {
-        int quiet = 0;
-        AdvanceUntil([&] { return (quiet = Http::Idle() && WorkerPool::Idle() ? quiet + 1 : 0) > 3; });
+        std::pair<std::size_t, std::size_t> seen;
+        int quietFrames = 0;
+        AdvanceUntil([&] {
+            const std::pair now(log.size(), Running().size());
+            const bool quiet = std::exchange(seen, now) == now && Http::Idle() && WorkerPool::Idle();
+            quietFrames = quiet ? quietFrames + 1 : 0;
+            return quietFrames > 10;
+        });
     }
 
     /// Straight along the course at 3 m/s.
