@@ -4,6 +4,7 @@
 
 #include "editor/EditorTest.h"
 #include "engine/input/Input.h"
+#include "game/startup/TranslateSystem.h"
 
 using Editing = EditorTest;
 
@@ -157,4 +158,36 @@ TEST_F(Editing, KTakesAPicture) {
     const Path picture = *std::filesystem::directory_iterator(platform.folders.persistent / "screenshots");
     EXPECT_THAT(picture.filename().string(), MatchesRegex("screen_300x200_[-0-9]{10}_[-0-9]{8}\\.jpg"));
     EXPECT_EQ(Picture::Decode(Files::Read(picture)).size, Size(300, 200));
+}
+
+TEST_F(Editing, RemovingThePlatformUnderTheTestPlayerLeavesHimWhole) {
+    Edit(Course().Prop(PropId::PlatformVertical, {0, 0, 0}));
+    Tap(Key::Tab);
+    Advance(1.2s);
+    ASSERT_TRUE(Player().Parent());
+    Tap(Key::Tab);
+    LookFrom({0, 9, 1}, {0, 0, 1.01f});
+    Tap(Key::MouseRight);
+    EXPECT_FALSE(Visible(PropId::PlatformVertical));
+    Tap(Key::Tab);
+    ASSERT_TRUE(FindWithTag("Player"));
+    EXPECT_FALSE(Player().Parent());
+}
+
+TEST_F(Editing, EveryLanguageFitsTheNarrowestScreen) {
+    window->size = {960, 720};
+    Edit(std::nullopt);
+    for (int language = 0; language < 11; ++language) {
+        The<TranslateSystem>().ChangeLang(language);
+        for (Key opener : {Key::M, Key::Space}) {
+            Tap(opener);
+            EXPECT_THAT(ClippedTexts(), IsEmpty()) << language;
+            Tap(Key::Escape);
+        }
+    }
+    The<TranslateSystem>().ChangeLang(7);
+    Send({.type = InputEvent::Type::TouchDown, .position = {300, 400}});
+    Step();
+    EXPECT_TRUE(Visible("btnTouch_up") && !Visible("btnTouch_jump"));
+    Screenshot("touch");
 }

@@ -73,6 +73,8 @@ void BuildCanvasController::On_Exit() {
 
 void BuildCanvasController::On_SaveExit() {
     Log::Info("On_SaveExit");
+    // The map is reopened, and pictured for the catalogue, from where the builder's camera stood.
+    if (mode == BuildMode::Play) On_Mode();
     try {
         mls->SaveActiveMap();
     } catch (const std::system_error& error) {

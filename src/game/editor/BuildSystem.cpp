@@ -58,7 +58,7 @@ void BuildSystem::On_AddBlock() {
 bool BuildSystem::SetUpProp(Object& instance) {
     auto* prop = instance.Get<Props::Prop>();
     if (!prop || !instance.Get<Props::InstancingSetup>()) {
-        Log::Error("{} {} component not found", instance.name, prop ? "instancing" : "prop");
+        Log::Error("{} {}", instance.name, prop ? "instancing component not found" : "prop component not found");
         instance.SetActive(false);
         return false;
     }

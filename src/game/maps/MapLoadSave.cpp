@@ -1,5 +1,6 @@
 #include "game/maps/MapLoadSave.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Search.h"
@@ -35,11 +36,8 @@ Vec3 PositionOrOrigin(const auto& record, std::string_view what) {
 
 float Angle(double degrees) { return static_cast<float>(std::fmod(degrees, 360)); }
 
-/// Whether a played map needs a copy of the block's template, for what the block does.
-bool IsManualSpawn(CubeType type) {
-    return type == CubeType::Undef || type == CubeType::Portal || type == CubeType::CheckPoint ||
-           type == CubeType::GameEnd;
-}
+/// The blocks that do something, for which even a played map needs a copy of the template.
+constexpr CubeType manualSpawn[]{CubeType::Undef, CubeType::Portal, CubeType::CheckPoint, CubeType::GameEnd};
 
 long MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -71,7 +69,7 @@ void MapLoadSave::LoadActiveMap() {
     const std::vector<BlockData> blocks = AdmitBlocks();
     MapMesher mesher(*mapItems, blocks, std::max(so->chunkSize, 1));
     for (const BlockData& block : blocks) {
-        if (!IsManualSpawn(mesher.TypeOf(block))) continue;
+        if (!std::ranges::count(manualSpawn, mesher.TypeOf(block))) continue;
         Object& copy = mapItems->Blocks[block.i].prefab->Copy(block.Position(), {}, goMapExtra.Get());
         if (auto* renderer = copy.Get<MeshRenderer>()) renderer->SetEnabled(false);
     }

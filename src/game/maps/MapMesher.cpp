@@ -1,5 +1,6 @@
 #include "game/maps/MapMesher.h"
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -14,21 +15,16 @@ namespace {
 constexpr int missingTile = 10;
 constexpr float tileInset = 0.000625f;  ///< A hundredth of a tile.
 
+constexpr CubeType opaqueCubes[]{CubeType::Normal, CubeType::GameEnd, CubeType::CheckPoint};
+constexpr CubeType transparentCubes[]{CubeType::Leaf, CubeType::Glass};
+constexpr CubeType zeminCubes[]{CubeType::Lava};
+
 /// Absent for the blocks that are never merged.
 std::optional<MapMeshType> MeshTypeOf(CubeType type) {
-    switch (type) {
-        case CubeType::Normal:
-        case CubeType::GameEnd:
-        case CubeType::CheckPoint:
-            return MapMeshType::Opaque;
-        case CubeType::Leaf:
-        case CubeType::Glass:
-            return MapMeshType::Transparent;
-        case CubeType::Lava:
-            return MapMeshType::Zemin;
-        default:
-            return {};
-    }
+    if (std::ranges::count(opaqueCubes, type)) return MapMeshType::Opaque;
+    if (std::ranges::count(transparentCubes, type)) return MapMeshType::Transparent;
+    if (std::ranges::count(zeminCubes, type)) return MapMeshType::Zemin;
+    return {};
 }
 
 glm::dvec3 PlaceOf(const TypesJson::BlockData& block) { return {block.x, block.y, block.z}; }

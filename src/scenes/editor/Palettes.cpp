@@ -50,11 +50,11 @@ ColorsCanvas& BuildColorPalette() {
 BlocksCanvas& BuildItemPalette() {
     auto& palette = HiddenCanvas("CanvasBlocks").Add<BlocksCanvas>();
     Object& card =
-        SoleDialog(palette.Owner(), "Blocks", "Choose what to build", 1090, Bind(palette, &BlocksCanvas::On_Close));
+        SoleDialog(palette.Owner(), "Blocks", "Choose what to build", 1176, Bind(palette, &BlocksCanvas::On_Close));
     ScrollView& list = Ui::List(card, "Items");
     list.Area().Sized(0, 514);
     palette.content = list.content->Owner();
-    palette.content->Add<Grid>(12, 1, 6, Insets(0, 0, 10, 0));
+    palette.content->Add<Grid>(13, 1, 6, Insets(0, 0, 10, 0));
     BuildLegend(card);
 
     palette.element = Object::Template("Item", &palette.Owner(), [&palette](Object& entry) {

@@ -3,6 +3,13 @@
 
 namespace {
 
+class ShownWithText : public WidgetPart {
+public:
+    Ref<Text> label;
+
+    void LateUpdate() override { Area().opacity = label->text.empty() ? 0 : 1; }
+};
+
 Image& BuildThumbnail(Object& row) {
     Object& frame = Ui::Panel(row, "Thumbnail", Theme::well).Area().Sized(330, 220).Owner();
     Ui::Spinner(frame, "Spinner");
@@ -48,6 +55,7 @@ void BuildUploadForm(const Editor& editor) {
         Ui::Label(strip, "txtResult", "",
                   {.size = 19, .color = Theme::ink, .weight = 700, .align = Align::Center, .wrap = true, .rich = true});
     form.txtResult->Area().Fill({12, 2});
+    strip.Add<ShownWithText>().label = form.txtResult;
 
     form.btnSend = Ui::Shortcut(
         Ui::PrimaryButton(card, "txtPublishMap", "Publish", Bind(form, &MapSendCanvas::On_Send), "cloud_upload"),
