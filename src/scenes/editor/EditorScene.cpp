@@ -25,7 +25,9 @@ Camera& BuildFlyCamera(const PlayerRig& rig) {
     camera.SetPosition({3.6f, 4.5f, -2.6f});
     camera.SetRotation(LookRotation(Vec3(0, 0.5f, 2) - camera.Position()));
     camera.Add<BuildSystemCamera>().input = rig.inputData;
-    return camera.Add<Camera>();
+    auto& lens = camera.Add<Camera>();
+    lens.farPlane = 72;  // Nearer than in play: here each block is drawn whole, hidden faces and all.
+    return lens;
 }
 
 BuildLimits& BuildLayerLimits() {
@@ -80,7 +82,6 @@ void BuildEditorScene() {
     BuildPalettes(editor);
     BuildEditorHud(editor);
     BuildUploadForm(editor);
-    BuildViewDistanceStepper();
+    BuildViewDistanceStepper(*hud.buildCamera);
     BuildMusic();
-    BuildViewDistanceStepper();
 }

@@ -137,7 +137,7 @@ void BuildGameScene() {
     run.session.ghostRecorder = BuildGhosts(run.rig.player, *run.session.deathPanel);
     BuildRunModeration(run.settings);
     BuildRunAds(run);
-    BuildViewDistanceStepper();
+    BuildViewDistanceStepper(run.rig.camera);
     BuildMusic();
     if (JoinSetup::HasRoom()) BuildInternetCheck();
 }

@@ -10,11 +10,12 @@ void BuildQualitySetUp() {
     if (Platform::Get().graphics->Facts().software) Object::Create("Quality").Add<Lowest_Quality_At_Start>();
 }
 
-void BuildViewDistanceStepper() {
+void BuildViewDistanceStepper(const Camera& camera) {
     auto& stepper = Object::Create("ViewDistance").Add<Auto_Quality_FPS>();
     stepper.ShowDebugLog = false;
     stepper.TargetFPS_min = 40;
     stepper.TargetFPS_max = 56;
     stepper.DelayBeforeStarting = 2;
-    stepper.cameraFars = {45, 55, 65, 78, Camera::fullView};
+    for (const float share : {0.5f, 0.6f, 0.72f, 0.85f, 1.f})
+        stepper.cameraFars.push_back(static_cast<int>(camera.farPlane * share));
 }
