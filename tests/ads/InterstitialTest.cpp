@@ -3,7 +3,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/MAXAdsHelper.h"
 #include "game/startup/SceneLoader.h"
-#include "support/GameTest.h"
+#include "support/RunTest.h"
 
 namespace {
 
@@ -79,6 +79,27 @@ TEST_F(Interstitials, FailedLoadsAreRetriedEverMoreSlowly) {
     for (std::size_t i = 1; i < failures.size(); ++i) gaps.push_back(std::lround(failures[i] - failures[i - 1]));
     EXPECT_THAT(gaps, testing::ElementsAre(2, 4, 8, 16, 32, 64, 64));
     EXPECT_EQ(FindAll<MAXAdsHelper>().size(), 1u);
+}
+
+class AdsInARun : public RunTest {
+    void SetUp() override {
+        profile.ads.interstitial = "ready";
+        services.Configure(R"({"waitfirst": 0, "wait": 60})");
+        RunTest::SetUp();
+    }
+};
+
+TEST_F(AdsInARun, OneComesWhenAnAttemptHasEndedAndNotAgainAtTheNext) {
+    Play(Course().Floor(2).Lava(3));
+    WalkToTheEnd();
+    AdvanceUntil([&] { return Visible("TestAd"); }, 1s);
+    Tap(Key::Escape);
+    EXPECT_TRUE(Died());
+
+    Tap(Key::R);
+    WalkToTheEnd();
+    Advance(1s);
+    EXPECT_FALSE(Visible("TestAd"));
 }
 
 using AdConsent = GameTest;

@@ -1,5 +1,6 @@
 #include "engine/data/Preferences.h"
 #include "game/ads/PopAd.h"
+#include "game/ads/VoteSystem.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -49,6 +50,21 @@ TEST_F(RatingPrompt, ThresholdsPassedTogetherAskOnce) {
     EXPECT_TRUE(AsksAfter(16));
     EXPECT_EQ(Preferences::GetInt("VoteShown"), 15);
     EXPECT_FALSE(AsksAfter(29));
+}
+
+TEST_F(RatingPrompt, ClosingAfterFewStarsEndsItUntilADeveloperResetsIt) {
+    ASSERT_TRUE(AsksAfter(3));
+    Click("btnStar1");
+    Tap(Key::Escape);
+    EXPECT_THAT(browser->opened, testing::IsEmpty());
+    EXPECT_FALSE(AsksAfter(30));
+
+    The<VoteSystem>().dbg_reset = true;
+    for (int wins = 0; wins <= 3; ++wins) {
+        Step();
+        EXPECT_EQ(Visible("Vote"), wins == 3);
+        The<VoteSystem>().dbg_wonGame = true;
+    }
 }
 
 using OtherGamePopUp = GameTest;

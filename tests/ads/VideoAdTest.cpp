@@ -57,14 +57,15 @@ TEST_F(VideoAds, PlayInALoopAreDownloadedOnceAndLeadToTheStore) {
 TEST_F(VideoAds, AreChosenByWeight) {
     Begin();
     document.ads.push_back(document.ads[0]);
-    document.ads[1].id = "b";
+    document.ads[0].title = "a";
+    document.ads[1].id = document.ads[1].title = "b";
     document.publishers[0].rates = {{"a", 3}, {"none", 0}, {"b", 1}};
     AdvanceUntil([&] { return Visible("btnVideoAd"); });
 
     std::map<std::string, int> chosen;
     for (int draw = 0; draw < 400; ++draw) {
         The<VideoAdManager>().PlayRandomAd(document, "stridefall");
-        ++chosen[The<VideoAdManager>().SelectedAdGameId()];
+        ++chosen[TextOf("VideoAdTitle")];
     }
     EXPECT_NEAR(chosen["a"], 300, 40);
     EXPECT_EQ(chosen["a"] + chosen["b"], 400);

@@ -12,6 +12,7 @@ TEST_F(PlaySession, ReportsItsStartItsMapAndItsScore) {
     AwaitScene("GameScene");
     AdvanceUntil([&] { return Logged("MapPlaying OK") && Logged("MapEnter OK"); });
     Advance(1s);
+    EXPECT_THAT(TextOf("Fps"), testing::MatchesRegex("(58|60|62) FPS"));
     HoldUntil(Key::W, [&] { return Visible("txtKingTitle"); });
     Tap(Key::R);
     AdvanceUntil([&] { return Logged("NewScore sent") && Logged("RoutineInfo sent") && Http::Idle(); });

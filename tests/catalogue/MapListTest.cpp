@@ -87,16 +87,19 @@ TEST_F(MapList, TheVersionFilterSparesOnlyTheRecentMaps) {
     EXPECT_THAT(Cards(), ElementsAre("Future", "Old"));
 }
 
-TEST_F(MapList, ACardShowsOutsideTextLiterallyAndSurvivesABrokenPicture) {
+TEST_F(MapList, ACardShowsOutsideTextLiterallyAndSurvivesABrokenOrAnEnormousPicture) {
     Publish({.name = "<b>Loud</b>", .nick = "<size=90>Ann", .featured = 2});
-    Publish({.name = "Blind", .picture = "not a picture", .featured = 1});
+    const std::string blind = Publish({.name = "Blind", .picture = "not a picture", .featured = 1}).id;
+    Publish({.name = "Vast", .picture = Picture({4096, 41}).ToJpeg(50), .featured = 1});
     EnterMenu();
 
     EXPECT_TRUE(Sees("<b>Loud</b>"));
     EXPECT_TRUE(Sees("by <size=90>Ann"));
     EXPECT_TRUE(Sees("0 online"));
     EXPECT_EQ(Card("<b>Loud</b>").Child("Image").Require<Image>().sprite->Pixels().size, Size(30, 20));
+    EXPECT_EQ(Card("Vast").Child("Image").Require<Image>().sprite->Pixels().size, Size(1024, 11));
     EXPECT_EQ(Card("Blind").Child("Image").Require<Image>().sprite, Texture::Load("art/no-picture.svg"));
+    EXPECT_FALSE(Files::Exists(Data("cache/" + blind + ".jpg"))) << "It would never be fetched again";
     EXPECT_FALSE(Visible("btnMapAdmin"));
 }
 

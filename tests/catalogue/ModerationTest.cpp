@@ -66,6 +66,23 @@ TEST_F(Moderation, TheModeNeedsATokenThatTheServiceAccepted) {
             << file;
 }
 
+TEST_F(Moderation, TheSettingsWaitForAKeyringThatIsStillBeingUnlocked) {
+    struct LockedKeyring : FakeCredentials {
+        std::string Get(const std::string& name) const override { return idle ? FakeCredentials::Get(name) : ""; }
+    };
+    const auto keyring = std::make_shared<LockedKeyring>();
+    keyring->Set("AdminAuthToken", TestServices::adminToken);
+    keyring->idle = false;
+    platform.credentials = credentials = keyring;
+    EnterMenu();
+    OpenAdminSettings();
+
+    keyring->idle = true;
+    Settle();
+    EXPECT_TRUE(Sees("success"));
+    EXPECT_EQ(keyring->Get("AdminAuthToken"), TestServices::adminToken);
+}
+
 TEST_F(Moderation, AMapIsFeaturedPlacedRemovedAndDeleted) {
     Publish({.name = "Tower", .nick = "Ann"});
     Publish({.name = "Bridge"});

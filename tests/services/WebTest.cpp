@@ -30,6 +30,8 @@ TEST_F(Web, AnOddlyNamedMapIsUploadedFoundAndDownloadedAndAllSurvivesAKill) {
     ASSERT_EQ(UploadGhost(id).At("res"), "success");
 
     ASSERT_EQ(program->Stop(SIGKILL), -SIGKILL);
+    for (const auto& file : std::filesystem::directory_iterator(data.path))
+        EXPECT_EQ(Files::Read(file).find(key), std::string::npos) << "The user key is kept in " << file;
     url = program.emplace(std::vector<std::string>{"--data", data.path}).url;
 
     EXPECT_EQ(Listed("new").front(), name);

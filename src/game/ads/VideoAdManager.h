@@ -18,8 +18,6 @@ public:
     void PlayRandomAd(VideoAdsJson config, const std::string& gameId);
     void On_VideoAdClicked();
 
-    const std::string& SelectedAdGameId() const { return selectedAdGameId; }
-
     void Start() override;
 
 private:

@@ -22,15 +22,15 @@ void VoteSystem::Start() {
 
 void VoteSystem::CheckVote() {
     if (Preferences::GetBool(votedKey)) return;
-    const int won = analyticsSo->GamesWon.Get();
+    const int gamesWon = analyticsSo->GamesWon.Get();
     for (const int limit : so->showLimits) {
-        const int shown = Preferences::GetInt(shownKey);
-        if (won < limit || shown >= limit) continue;
-        Log::Info("l: {} VoteShown: {}", limit, shown);
+        const int voteShown = Preferences::GetInt(shownKey);
+        if (gamesWon < limit || voteShown >= limit) continue;
+        Log::Info("l: {} VoteShown: {}", limit, voteShown);
         Preferences::SetInt(shownKey, limit);
         goCanvasVote->SetActive(true);
         btnCancel->SetActive(true);
-        StartRoutine(analyticsManager->SendVoteCanvasShown(won, limit));
+        StartRoutine(analyticsManager->SendVoteCanvasShown(gamesWon, limit));
     }
 }
 

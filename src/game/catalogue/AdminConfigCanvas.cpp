@@ -1,6 +1,7 @@
 #include "game/catalogue/AdminConfigCanvas.h"
 
 #include "engine/data/Strings.h"
+#include "engine/platform/Credentials.h"
 #include "game/catalogue/AdminApi.h"
 #include "game/catalogue/AdminSO.h"
 
@@ -10,9 +11,16 @@ constexpr const char* notVerified = "please verify";
 
 void AdminConfigCanvas::Start() {
     Log::Info("ConfigApi.isAdminMode: {}", Strings::FromBool(adminSo->isAdminMode));
-    inpAdminAuth->SetValue(adminSo->AdminAuthToken());
     ShowModes();
-    On_VerifyClick();
+    txtVerifyResult->text = notVerified;
+    StartRoutine(VerifyStoredToken());
+}
+
+Routine AdminConfigCanvas::VerifyStoredToken() {
+    // A store that is still being unlocked gives no token, and verifying none would erase the one that it holds.
+    co_await Until([] { return Credentials::Store().Idle(); });
+    if (inpAdminAuth->Value().empty()) inpAdminAuth->SetValue(adminSo->AdminAuthToken());
+    co_await Verify(inpAdminAuth->Value());
 }
 
 void AdminConfigCanvas::ShowModes() {
@@ -21,14 +29,14 @@ void AdminConfigCanvas::ShowModes() {
 }
 
 void AdminConfigCanvas::On_VerifyClick() {
-    adminSo->SetAdminAuthToken(inpAdminAuth->Value());
-    adminSo->SavePrefs();
-    txtVerifyResult->text = notVerified;
     StopRoutines();  // The answer about an earlier token must not pass for this one's.
     StartRoutine(Verify(inpAdminAuth->Value()));
 }
 
 Routine AdminConfigCanvas::Verify(std::string token) {
+    adminSo->SetAdminAuthToken(token);
+    adminSo->SavePrefs();
+    txtVerifyResult->text = notVerified;
     try {
         co_await adminApi->ValidateAsync(token, [&](const std::string& reply) {
             txtVerifyResult->text = reply;

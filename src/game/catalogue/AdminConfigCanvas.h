@@ -24,6 +24,7 @@ public:
     void Start() override;
 
 private:
+    Routine VerifyStoredToken();
     Routine Verify(std::string token);
     void ShowModes();
 

@@ -39,8 +39,8 @@ Routine AdminUI::Send(Routine request) {
     }
 }
 
-void AdminUI::ShowReply(const char* operation, const std::string& logged, const std::string& reply) {
-    Log::Info("AdminApi.i.{}:{}", operation, logged);
+void AdminUI::ShowReply(const char* logPrefix, const std::string& logged, const std::string& reply) {
+    Log::Info("{}{}", logPrefix, logged);
     txtRes->text = RichText::Literal(reply);
 }
 
@@ -48,28 +48,29 @@ void AdminUI::On_Featured() {
     Log::Warning("On_Featured");
     StartRoutine(Send(adminApi->UpdateFeaturedAsync(txtMapname->text, inpFeatured->Value(),
                                                     [this](const FeaturedResult& result, const std::string& reply) {
-                                                        ShowReply("UpdateFeatured", result.res, reply);
+                                                        ShowReply("AdminApi.i.UpdateFeatured:", result.res, reply);
                                                     })));
 }
 
 void AdminUI::On_DeleteConfirm() {
     Log::Warning("On_DeleteConfirm");
     StartRoutine(Send(adminApi->DeleteMapAsync(
-        txtMapname->text, [this](const std::string& reply) { ShowReply("Delete", reply, reply); })));
+        txtMapname->text, [this](const std::string& reply) { ShowReply("AdminApi.i.Delete:", reply, reply); })));
 }
 
 void AdminUI::On_Season() {
     Log::Info("On_Season: {} {} {} ", txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value());
     if (!inpSeasonName->Value().empty()) lastMapSo->LastSeasonName = inpSeasonName->Value();
-    StartRoutine(Send(adminApi->UpdateSeasonAsync(
-        txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value(),
-        [this](const SeasonResult&, const std::string& reply) { ShowReply("UpdateSeason", reply, reply); })));
+    StartRoutine(Send(adminApi->UpdateSeasonAsync(txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value(),
+                                                  [this](const SeasonResult&, const std::string& reply) {
+                                                      ShowReply("AdminApi.i.UpdateSeason:", reply, reply);
+                                                  })));
 }
 
 void AdminUI::On_SeasonDelete() {
     Log::Info("On_SeasonDelete: {} {} {} ", txtMapname->text, inpSeasonName->Value(), inpSeasonMapIdx->Value());
     StartRoutine(Send(adminApi->DeleteMapSeasonAsync(
-        txtMapname->text, [this](const std::string& reply) { ShowReply("DeleteSeason", reply, reply); })));
+        txtMapname->text, [this](const std::string& reply) { ShowReply("AdminApi.i.DeleteSeason:", reply, reply); })));
 }
 
 void AdminUI::On_Clone() {

@@ -38,6 +38,6 @@ public:
 
 private:
     Routine Send(Routine request);
-    void ShowReply(const char* operation, const std::string& logged, const std::string& reply);
+    void ShowReply(const char* logPrefix, const std::string& logged, const std::string& reply);
     void CopyIntoLocalMaps(const std::string& id);
 };

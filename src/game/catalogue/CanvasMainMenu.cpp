@@ -1,7 +1,7 @@
 #include "game/catalogue/CanvasMainMenu.h"
 
 #include "game/catalogue/CanvasMapList.h"
-#include "game/catalogue/MapListApiManager.h"
+#include "game/catalogue/ListType.h"
 
 void CanvasMainMenu::SetFeaturedSeason(const std::string& season) {
     seasonUrl = ListType::Season(season);

@@ -25,7 +25,10 @@ Routine FetchPicture(Ref<Image> image, std::string mapid) {
     const std::string url = ApiConfigSO::i->urlImagesBase + Url::EscapeSegment(mapid) + ".jpg";
     co_await Util::GetFileRoutine(url, [&](const Path& path) {
         if (!image || path.empty()) return;
-        if (Sprite picture = LoadMapPicture(path)) image->sprite = std::move(picture);
+        if (Sprite picture = LoadMapPicture(path))
+            image->sprite = std::move(picture);
+        else
+            Util::DropFromCache(path);
     });
 }
 
@@ -100,13 +103,13 @@ void CanvasMapList::On_LoadMapsButton(const std::string& type) {
 
 void CanvasMapList::AutoLoadMaps() {
     if (*listingType != MapListingType::Api || !autoload || !goCanvasMapList->IsActiveInHierarchy()) return;
-    const Widget& content = *panelMaps->content;
-    if (content.size.y - content.position.y <= autoLoadDiff)
-        StartRoutine(LoadMapsRoutine(idxLoaded < 0 ? 0 : idxLoaded + pageSize));
+    const float sizey = panelMaps->content->size.y, posy = panelMaps->content->position.y;
+    if (sizey - posy <= autoLoadDiff) StartRoutine(LoadMapsRoutine(idxLoaded < 0 ? 0 : idxLoaded + pageSize));
 }
 
 Routine CanvasMapList::LoadMapsRoutine(int idx) {
-    if (idxLast == idx && Time::Now() - timeLastRequest < askAgainAfter) {
+    const double timeRequestDelta = Time::Now() - timeLastRequest;
+    if (idxLast == idx && timeRequestDelta < askAgainAfter) {
         Log::Info("#ml# Already fetched {} recently", idx);
         co_return;
     }
@@ -178,7 +181,7 @@ void CanvasMapList::On_SearchArea_ValueChanged() {
     goCanvasMapList->SetActive(!searchterm.empty());
     canvasFlag->SetActive(false);
     canvasSettings->SetActive(false);
-    if (searchterm.empty()) return On_LoadMapsButton("featured");
+    if (searchterm.empty()) return On_LoadMapsButton(ListType::featured);
 
     Log::Info("#ml# SearchArea_ValueChanged: {}", searchterm);
     After(typingPause, &CanvasMapList::invokeSearch);
@@ -195,8 +198,8 @@ void CanvasMapList::On_SeasonClicked(Ref<Text> season) { lockPopCanvasSeason->Po
 
 void CanvasMapList::On_MapAdminClicked(Ref<Object> el2) {
     Log::Warning("On_MapAdminClicked");
-    const MapElement map = MapElement::ReadFrom(*el2);
-    adminUI->SetInfo(map.mapname, map.mapid, map.Author(), std::to_string(map.featured), map.seasonName,
-                     std::to_string(map.seasonMapIdx));
+    const MapListMapData map = MapElement::ReadFrom(*el2).Entry();
+    adminUI->SetInfo(map.name, map.id, map.nick, std::to_string(map.featured), map.seasonname,
+                     std::to_string(map.seasonidx));
     adminUI->Show();
 }

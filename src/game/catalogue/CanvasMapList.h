@@ -3,6 +3,7 @@
 #include "engine/core/StateAsset.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "game/catalogue/ListType.h"
 #include "game/catalogue/MapElement.h"
 
 class AdminUI;
@@ -40,7 +41,7 @@ public:
     int pageSize = 25;          ///< From the start of one page to that of the next.
     float autoLoadDiff = 1500;  ///< The next page is asked for when no more than this many units are left to scroll.
 
-    std::string maptype = "featured";
+    std::string maptype = ListType::featured;
     std::string searchterm;
 
     /// Copies the template into the content and fills the copy in.

@@ -3,7 +3,7 @@
 #include "game/catalogue/AdminSO.h"
 #include "game/catalogue/CanvasMapList.h"
 #include "game/catalogue/ListStatus.h"
-#include "game/catalogue/MapListApiManager.h"
+#include "game/catalogue/ListType.h"
 
 void CanvasSeasonList::Reload(const SeasonsApiSO::Seasons& seasons) {
     elem->SetActive(false);

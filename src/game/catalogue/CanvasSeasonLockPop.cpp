@@ -2,7 +2,7 @@
 
 #include "engine/data/Strings.h"
 #include "game/catalogue/CanvasMapList.h"
-#include "game/catalogue/MapListApiManager.h"
+#include "game/catalogue/ListType.h"
 
 void CanvasSeasonLockPop::PopMsgChange(const std::string& seasonId) {
     if (seasonId.empty()) return;

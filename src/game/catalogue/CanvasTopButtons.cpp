@@ -1,7 +1,6 @@
 #include "game/catalogue/CanvasTopButtons.h"
 
 #include "game/catalogue/CanvasMapList.h"
-#include "game/catalogue/MapListApiManager.h"
 
 void CanvasTopButtons::Start() {
     if (startHidden) SetActive(false);

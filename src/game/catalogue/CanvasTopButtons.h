@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+#include "game/catalogue/ListType.h"
 
 class CanvasMapList;
 
@@ -18,10 +19,10 @@ public:
     void PrepareCanvases();
 
     void On_FeaturedSeason_Click() { OpenList(seasonUrl); }
-    void On_FeaturedMaps_Click() { OpenList("featured"); }
-    void On_PopularMaps_Click() { OpenList("popular"); }
-    void On_NewMaps_Click() { OpenList("new"); }
-    void On_ExploreMaps_Click() { OpenList("explore"); }
+    void On_FeaturedMaps_Click() { OpenList(ListType::featured); }
+    void On_PopularMaps_Click() { OpenList(ListType::popular); }
+    void On_NewMaps_Click() { OpenList(ListType::newest); }
+    void On_ExploreMaps_Click() { OpenList(ListType::explore); }
     void On_RecentsMaps_Clicked();
     void On_BackToMenu_Click() { ShowOnly(*canvasMainMenu); }
     void On_Settings_Click() { ShowOnly(*canvasSettings); }

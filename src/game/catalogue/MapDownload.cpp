@@ -23,8 +23,6 @@ Routine MapDownload::Fetch() {
     } catch (const std::runtime_error& error) {
         Log::Error("{} cannot be opened: {}", url, error.what());
         failure = LaunchFailure::Damaged;
-        // Every try would renew the bad copy, and the sweep would never get it.
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        Util::DropFromCache(path);
     }
 }

@@ -10,6 +10,20 @@ const std::string byline = "by ";
 
 Text& TextOf(Object& element, std::string_view name) { return element.Child("pnlMap").Child(name).Require<Text>(); }
 
+/// A small file can unpack to 64 MB, and a list keeps dozens of pictures.
+Picture Thinned(Picture picture) {
+    constexpr int longestSide = 1024;
+    const int step = (std::max(picture.size.x, picture.size.y) + longestSide - 1) / longestSide;
+    if (step == 1) return picture;
+
+    Picture thinned((picture.size + step - 1) / step);
+    auto next = thinned.rgba.begin();
+    for (int y = 0; y < picture.size.y; y += step)
+        for (int x = 0; x < picture.size.x; x += step)
+            next = std::copy_n(&picture.rgba[4 * (y * picture.size.x + x)], 4, next);
+    return thinned;
+}
+
 }  // namespace
 
 MapElement MapElement::Of(const MapListMapData& map, std::string_view onlineSuffix) {
@@ -52,11 +66,20 @@ void MapElement::WriteTo(Object& element) const {
     TextOf(element, "TextMapName2").SetActive(!localmapname.empty());
 }
 
-std::string MapElement::Author() const { return nick.substr(std::min(byline.size(), nick.size())); }
+MapListMapData MapElement::Entry() const {
+    return {.name = mapname,
+            .nick = nick.substr(std::min(byline.size(), nick.size())),
+            .id = mapid,
+            .version = version,
+            .seasonname = seasonName,
+            .featured = featured,
+            .seasonidx = seasonMapIdx,
+            .seasonactive = seasonActive};
+}
 
 Sprite LoadMapPicture(const Path& path) {
     try {
-        return Texture::From(Picture::Decode(Files::Read(path)));
+        return Texture::From(Thinned(Picture::Decode(Files::Read(path))));
     } catch (const std::runtime_error&) {
         return {};
     }

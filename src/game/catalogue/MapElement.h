@@ -25,8 +25,8 @@ struct MapElement {
     static MapElement ReadFrom(Object& element);
     void WriteTo(Object& element) const;
 
-    /// The nick without its "by ".
-    std::string Author() const;
+    /// The catalogue map that it was made of, but for the players online.
+    MapListMapData Entry() const;
 };
 
 /// Empty when the file is missing or is no picture.

@@ -2,15 +2,14 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "game/catalogue/CanvasMapList.h"
+#include "game/catalogue/ListType.h"
 #include "game/catalogue/MapDownload.h"
-#include "game/catalogue/MapListApiManager.h"
 #include "game/catalogue/MapMatchApiManager.h"
 #include "game/catalogue/MenuScene.h"
 #include "game/catalogue/Recents.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "game/startup/ApiConfigSO.h"
 #include "game/startup/GameStateSO.h"
-#include "game/startup/LastMapSO.h"
 #include "game/startup/SceneLoader.h"
 #include "game/startup/Util.h"
 
@@ -26,14 +25,7 @@ void NoteChoice(const MapElement& map, const std::string& maptype) {
     }
 
     Log::Info("#ml# {}, {}  #ml#", map.mapname, map.nick);
-    LastMapSO& last = *LastMapSO::i;
-    last.LastMapName = map.mapname;
-    last.LastMapId = map.mapid;
-    last.LastMapNick = map.Author();
-    last.LastMapVersion = map.version;
-    last.LastMapFeatured = std::to_string(map.featured);
-    last.LastMapSeasonName = map.seasonName;
-    last.LastMapSeasonMapIdx = std::to_string(map.seasonMapIdx);
+    map.Entry().NoteAsLastMap();
 }
 
 void RefuseVersion(CanvasMapList& list, const std::string& version) {
@@ -51,8 +43,7 @@ void Join(const MapInfoResultData& reply) {
     Log::Info("#ml# match servername: {}  #ml#", match.servername);
     Log::Info("#ml# match ipport: {}  #ml#", match.ipport);
     Log::Info("#ml# match chatipport: {}  #ml#", match.chatipport);
-    JoinSetup::Join(
-        {.server = match.servername, .name = match.map, .address = match.ipport, .chatAddress = match.chatipport});
+    JoinSetup::Join(match.Room());
 }
 
 }  // namespace

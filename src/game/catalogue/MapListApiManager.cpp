@@ -6,10 +6,6 @@
 #include "game/startup/ApiConfigSO.h"
 #include "game/startup/WebRequest.h"
 
-std::string ListType::Season(std::string_view season) { return "season/" + Url::EscapeSegment(season); }
-
-std::string ListType::Search(std::string_view term) { return "search/" + Url::EscapeSegment(term); }
-
 Routine MapListApiManager::GetMapListRoutine(std::string type, int idx, int limit,
                                              std::function<void(const MapListData&)> cb) {
     if (adminSo->isAdminMode && limit == 1) limit = 2;

@@ -7,16 +7,6 @@
 class AdminSO;
 class ApiConfigSO;
 
-namespace ListType {
-inline constexpr const char* recents = "-";  ///< Not one of the service's: it has no pages.
-
-// The name goes in as one path segment.
-std::string Season(std::string_view season);
-std::string Search(std::string_view term);
-
-inline bool IsSeason(std::string_view type) { return type.starts_with("season/"); }
-}  // namespace ListType
-
 /// Asks the catalogue for pages of its lists.
 class MapListApiManager : public Component {
 public:

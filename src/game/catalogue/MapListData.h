@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/multiplayer/JoinSetup.h"
+
 /// One map of the catalogue.
 struct MapListMapData {
     std::string name;  ///< The key of the match lookup, the recent maps and moderation.
@@ -14,6 +16,9 @@ struct MapListMapData {
     int featured = 0;
     int seasonidx = 0;
     bool seasonactive = false;
+
+    /// Records it in LastMapSO.
+    void NoteAsLastMap() const;
 
     void Fields(auto& field) {
         field("name", name);
@@ -49,6 +54,10 @@ struct MapInfoData {
     std::string servername;
     std::string ipport;
     std::string chatipport;
+
+    JoinSetup::Room Room() const {
+        return {.server = servername, .name = map, .address = ipport, .chatAddress = chatipport};
+    }
 
     void Fields(auto& field) {
         field("type", type);

@@ -92,7 +92,7 @@ void MapPopController::On_SendConfirm() {
 
 void MapPopController::showNewMaps() {
     Log::Info("showNewMaps");
-    mlcc->On_LoadMapsButton("new");
+    mlcc->On_LoadMapsButton(ListType::newest);
     SetActive(false);
 }
 

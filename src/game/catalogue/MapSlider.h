@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/catalogue/ListType.h"
 
 class ListStatus;
 class MapListApiManager;
@@ -11,7 +12,7 @@ public:
     Ref<MapListApiManager> api;
     Ref<Object> panelContent, panelElement;
     Ref<ListStatus> status;
-    std::string maptype = "featured";
+    std::string maptype = ListType::featured;
 
     void On_SliderMapClicked(Ref<Object> el2);
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/Record.h"
 #include "game/catalogue/AdminSO.h"
+#include "game/catalogue/ListType.h"
 #include "game/catalogue/MapDownload.h"
 #include "game/catalogue/MapListApiManager.h"
 #include "game/catalogue/MapMatchApiManager.h"
@@ -10,22 +11,10 @@
 #include "game/multiplayer/JoinSetup.h"
 #include "game/startup/ApiConfigSO.h"
 #include "game/startup/GameStateSO.h"
-#include "game/startup/LastMapSO.h"
 #include "game/startup/SceneLoader.h"
 #include "game/startup/Util.h"
 
 namespace {
-
-void NoteAsLastMap(const MapListMapData& map) {
-    LastMapSO& last = *LastMapSO::i;
-    last.LastMapName = map.name;
-    last.LastMapId = map.id;
-    last.LastMapNick = map.nick;
-    last.LastMapVersion = map.version;
-    last.LastMapFeatured = std::to_string(map.featured);
-    last.LastMapSeasonName = map.seasonname;
-    last.LastMapSeasonMapIdx = std::to_string(map.seasonidx);
-}
 
 void LogMatch(const MapInfoData& match) {
     Log::Info("nextmap GetMapMatchInfo comp");
@@ -81,9 +70,8 @@ Routine SeasonNextMap::NextLevelRoutine(std::string routineName) {
     // Only now does anything change: after a failure the player goes on in this room, and his times are this map's.
     recents->Remove(Kestro::SO::GameNetworkSO::i->serverRoom);
     recents->Add(nextLevel.name);
-    JoinSetup::Join(
-        {.server = match.servername, .name = match.map, .address = match.ipport, .chatAddress = match.chatipport});
-    NoteAsLastMap(nextLevel);
+    JoinSetup::Join(match.Room());
+    nextLevel.NoteAsLastMap();
     ++gameStateSO->SeasonMapIdx;
     SceneLoader::Load(SceneName::GameScene);
 }

@@ -32,6 +32,11 @@ Routine Fetch(std::string url, Path filePath) {
 
 Path Util::CacheFolder() { return Platform::Get().folders.persistent / "cache"; }
 
+void Util::DropFromCache(const Path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
 std::optional<std::string> Util::FileNameOf(const std::string& url) {
     std::string name = Url::LastSegment(url);
     return Files::IsPlainName(name) ? std::optional(std::move(name)) : std::nullopt;

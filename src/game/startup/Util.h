@@ -12,6 +12,8 @@ namespace Util {
 
 /// The menu creates it and sweeps it.
 Path CacheFolder();
+/// For a file that turned out to be unusable: every try would renew it, and the sweep would never get it.
+void DropFromCache(const Path& file);
 
 /// The file name that an address ends in, decoded. Absent when that name would lead out of the folder it is put in.
 std::optional<std::string> FileNameOf(const std::string& url);

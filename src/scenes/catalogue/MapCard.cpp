@@ -1,7 +1,7 @@
 #include "scenes/catalogue/MapCard.h"
 
 #include "game/catalogue/CanvasSeasonLockPop.h"
-#include "game/catalogue/MapListApiManager.h"
+#include "game/catalogue/ListType.h"
 #include "scenes/catalogue/MenuWidgets.h"
 
 namespace {

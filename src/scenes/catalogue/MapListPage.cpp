@@ -1,6 +1,6 @@
 #include "engine/net/Url.h"
 #include "game/catalogue/AspectScaler.h"
-#include "game/catalogue/MapListApiManager.h"
+#include "game/catalogue/ListType.h"
 #include "game/startup/Util.h"
 #include "scenes/catalogue/MapCard.h"
 #include "scenes/catalogue/MenuParts.h"
@@ -41,10 +41,10 @@ void BuildHeading(Object& page, const MenuParts& menu) {
         heading.captions[kind] = Ui::Label(header, name, text, Theme::heading).Owner();
     };
     caption("season", "txtAboutSeason", "Pick a level. Each finish leads on to the next.");
-    caption("featured", "txtAboutFeatured", "Hand-picked maps");
-    caption("popular", "txtAboutPopular", "The most played maps");
-    caption("new", "txtAboutNew", "The latest maps");
-    caption("explore", "txtAboutExplore", "Try something different");
+    caption(ListType::featured, "txtAboutFeatured", "Hand-picked maps");
+    caption(ListType::popular, "txtAboutPopular", "The most played maps");
+    caption(ListType::newest, "txtAboutNew", "The latest maps");
+    caption(ListType::explore, "txtAboutExplore", "Try something different");
     caption(ListType::recents, "txtAboutRecent", "The maps you played last");
     caption("search", "txtAboutSearch", "Search results");
     caption("local", "txtAboutMyMaps", "Build your own maps, then publish them");

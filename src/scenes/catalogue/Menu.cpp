@@ -62,7 +62,7 @@ void ConnectPages(const MenuParts& menu) {
     menu.mainPage.canvasTopButtons = menu.topBar.Owner();
 
     // Until the seasons are known, "Play" still leads to maps.
-    menu.mainPage.seasonUrl = menu.topBar.seasonUrl = "featured";
+    menu.mainPage.seasonUrl = menu.topBar.seasonUrl = ListType::featured;
 }
 
 SettingsScreen AddSettings(const MenuParts& menu) {
@@ -96,7 +96,7 @@ Ui::Action MenuParts::GoHome() const {
     return [*this] {
         list.ResetSearchArea();
         // The strip's cards work only while an online list is the current one.
-        list.On_LoadMapsButton("featured");
+        list.On_LoadMapsButton(ListType::featured);
         topBar.SetActive(true);
         topBar.On_BackToMenu_Click();
     };

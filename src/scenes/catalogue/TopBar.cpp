@@ -1,4 +1,4 @@
-#include "game/catalogue/MapListApiManager.h"
+#include "game/catalogue/ListType.h"
 #include "scenes/catalogue/MenuParts.h"
 
 namespace {
@@ -50,10 +50,10 @@ void BuildTabs(Object& bar, const MenuParts& menu) {
     season.isCurrent = [shows, &top] { return ListType::IsSeason(top.seasonUrl) && shows(top.seasonUrl); };
     season.face->Area().Grow(1.25f);
     top.txtSeason = season.label;
-    online("Featured", "star", "featured", &CanvasTopButtons::On_FeaturedMaps_Click);
-    online("Popular", "local_fire_department", "popular", &CanvasTopButtons::On_PopularMaps_Click);
-    online("New", "auto_awesome", "new", &CanvasTopButtons::On_NewMaps_Click);
-    online("Explore", "explore", "explore", &CanvasTopButtons::On_ExploreMaps_Click);
+    online("Featured", "star", ListType::featured, &CanvasTopButtons::On_FeaturedMaps_Click);
+    online("Popular", "local_fire_department", ListType::popular, &CanvasTopButtons::On_PopularMaps_Click);
+    online("New", "auto_awesome", ListType::newest, &CanvasTopButtons::On_NewMaps_Click);
+    online("Explore", "explore", ListType::explore, &CanvasTopButtons::On_ExploreMaps_Click);
     online("Recent", "history", ListType::recents, &CanvasTopButtons::On_RecentsMaps_Clicked);
     AddTab(bar, list, "MyMaps", "My maps", "construction", Bind(menu.localMaps, &MapListLocalUserMaps::On_ListUserMaps))
         .isCurrent = [] { return *CanvasMapList::listingType == MapListingType::Local; };

@@ -1,5 +1,7 @@
 #include "services/store/Store.h"
 
+#include <boost/uuid/name_generator_sha1.hpp>
+#include <boost/uuid/uuid_io.hpp>
 #include <limits>
 
 #include "engine/data/Record.h"
@@ -60,6 +62,11 @@ Database::Sql ListQuery(MapList list) {
     }
     return "SELECT * FROM listed WHERE instr(lower(name), lower(?1)) OR instr(lower(nick), lower(?1)) "
            "ORDER BY name = ?1 DESC, number DESC LIMIT ?2, ?3";
+}
+
+/// Enough to know a key again. Keys are long and random, so the digest needs neither salt nor slowness.
+std::string Digest(const std::string& key) {
+    return to_string(boost::uuids::name_generator_sha1(boost::uuids::ns::oid())(key));
 }
 
 struct CourseIndex {
@@ -252,11 +259,13 @@ std::vector<BestTime> Store::BestTimes(const std::string& room) {
 
 std::string Store::NewUserKey() {
     std::string key = RandomId();
-    database.Run("INSERT INTO users VALUES(?)", {key});
+    database.Run("INSERT INTO users VALUES(?)", {Digest(key)});
     return key;
 }
 
-bool Store::DeleteUserKey(const std::string& key) { return database.Run("DELETE FROM users WHERE key = ?", {key}) > 0; }
+bool Store::DeleteUserKey(const std::string& key) {
+    return database.Run("DELETE FROM users WHERE key = ?", {Digest(key)}) > 0;
+}
 
 void Store::AddStatistic(const std::string& name, const std::string& fields) {
     database.Transaction([&] {

@@ -93,6 +93,7 @@ public:
     bool AddTime(const std::string& room, const std::string& player, double seconds, const BestTime& row);
     std::vector<BestTime> BestTimes(const std::string& room);
 
+    /// Only its digest is kept.
     std::string NewUserKey();
     /// Gives whether the key was known.
     bool DeleteUserKey(const std::string& key);
