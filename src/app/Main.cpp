@@ -27,6 +27,9 @@ Log::Listener PrintLog(bool verbose) {
     });
 }
 
+/// For the rare warning that a player should read even without --verbose.
+void WarnOnTerminal(const std::string& text) { fmt::print(stderr, "[warning] {}\n", text); }
+
 void RunFrames(Engine& engine, SdlWindow& window) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now(), due = last;
@@ -58,7 +61,7 @@ void Play(const Options& options, DeviceProfile profile) {
     window->SetIcon(Picture::FromSvg(Files::Read(folders.assets / "art/icon.svg")));
     Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
     platform.speaker = MakeOpenAlSpeaker();
-    platform.credentials = OpenKeyring(folders.persistent.lexically_normal());
+    platform.credentials = OpenKeyring(folders.persistent.lexically_normal(), WarnOnTerminal);
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.openVideo = OpenVideoThroughModule;

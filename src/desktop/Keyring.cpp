@@ -6,14 +6,15 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
-
-#include "engine/core/Log.h"
+#include <utility>
 
 namespace {
 
 using namespace std::chrono_literals;
 using Entries = std::map<std::string, std::string>;
+using Warn = std::function<void(const std::string&)>;
 
 /// A keyring that hangs, or waits for a password, delays the game's end by no more than this.
 constexpr auto patienceAtExit = 2s;
@@ -102,7 +103,7 @@ struct Mirror {
 
 class Keyring : public Credentials {
 public:
-    explicit Keyring(std::string owner) : thread(&Mirror::Serve, mirror, std::move(owner)) {}
+    Keyring(std::string owner, Warn warn) : thread(&Mirror::Serve, mirror, std::move(owner)), warn(std::move(warn)) {}
 
     ~Keyring() override {
         std::unique_lock lock(mirror->mutex);
@@ -128,8 +129,9 @@ public:
 
     bool Idle() override {
         const std::lock_guard lock(mirror->mutex);
-        if (!mirror->failure.empty() && !std::exchange(warned, true))
-            Log::Warning("There is no keyring to use, so credentials last for this run only ({})", mirror->failure);
+        if (!mirror->failure.empty() && warn)
+            std::exchange(warn, {})("There is no keyring to use, so credentials last for this run only (" +
+                                    mirror->failure + ")");
         return mirror->closed || (mirror->read && mirror->writes.empty());
     }
 
@@ -141,9 +143,11 @@ public:
 private:
     std::shared_ptr<Mirror> mirror = std::make_shared<Mirror>();
     std::thread thread;
-    bool warned = false;
+    Warn warn;  ///< Empty once it has been called.
 };
 
 }  // namespace
 
-std::shared_ptr<Credentials> OpenKeyring(std::string owner) { return std::make_shared<Keyring>(std::move(owner)); }
+std::shared_ptr<Credentials> OpenKeyring(std::string owner, Warn warn) {
+    return std::make_shared<Keyring>(std::move(owner), std::move(warn));
+}

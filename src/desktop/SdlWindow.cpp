@@ -86,11 +86,13 @@ Size SdlWindow::PixelSize() const {
     return glm::max(size, 1);
 }
 
-Vec2 SdlWindow::ToPixels(int x, int y) const {
+Vec2 SdlWindow::PixelsPerPoint() const {
     Size points;
     SDL_GetWindowSize(window.get(), &points.x, &points.y);
-    return Vec2(x, points.y - 1 - y) * Vec2(PixelSize()) / Vec2(glm::max(points, 1));
+    return Vec2(PixelSize()) / Vec2(glm::max(points, 1));
 }
+
+Vec2 SdlWindow::ToPixels(int x, int y) const { return Vec2(0, PixelSize().y) + Vec2(x, -1 - y) * PixelsPerPoint(); }
 
 std::vector<InputEvent> SdlWindow::TakeEvents() {
     std::vector<InputEvent> events;
@@ -157,7 +159,8 @@ void SdlWindow::CaptureCursor(bool capture) {
 
 void SdlWindow::SetTypingArea(std::optional<Rect> area) {
     if (!area) return SDL_StopTextInput();
-    const Size corner(area->min.x, PixelSize().y - area->max.y), extent(area->Extent());
+    const Vec2 density = PixelsPerPoint();
+    const Size corner(Vec2(area->min.x, PixelSize().y - area->max.y) / density), extent(area->Extent() / density);
     SDL_Rect rect{corner.x, corner.y, extent.x, extent.y};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();

@@ -38,6 +38,8 @@ private:
 
     std::optional<InputEvent> Translate(const SDL_Event& event);
     std::optional<InputEvent> TranslateMotion(const SDL_Event& event);
+    /// SDL counts in points, from the top left.
+    Vec2 PixelsPerPoint() const;
     Vec2 ToPixels(int x, int y) const;
 
     Video video;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneList.h"
 #include "game/startup/ApiConfigSO.h"
+#include "game/startup/RuntimeInit.h"
 #include "scenes/ads/Ads.h"
 #include "scenes/catalogue/Menu.h"
 #include "scenes/editor/EditorScene.h"
@@ -28,5 +29,6 @@ void InstallGame(const std::string& servicesUrl) {
     SceneList::Add("BuildScene", BuildEditorScene);
     SceneList::Add("GameScene", BuildGameScene);
 
+    RuntimeInit();
     SceneList::Load("preinit");
 }

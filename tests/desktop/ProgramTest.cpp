@@ -76,7 +76,6 @@ TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
     desktop.CloseGame();
 
     EXPECT_EQ(first.AwaitExit(), 0) << first.output;
-    EXPECT_THAT(first.output, HasSubstr("credentials last for this run only"));
     EXPECT_THAT(first.output, Not(HasSubstr("[error]")));
     EXPECT_TRUE(fs::exists(playerHome + "/settings/stridefall/preferences.json"));
     EXPECT_TRUE(fs::exists(playerHome + "/.local/share/stridefall/game"));
@@ -85,6 +84,9 @@ TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
                  R"({"platform": "Android", "installerName": "com.android.vending", "signIn": {"id": "g-777"}})");
     GameProcess second({"--verbose", "--device", folder.path / "phone.json"}, environment);
     second.AwaitOutput("Social.localUser.id: g-777");
+
+    GameProcess quiet({"--size=640x360"}, environment);
+    quiet.AwaitOutput("credentials last for this run only");
 }
 
 // The game in this process goes first, to learn where to click, and then watches the real one from inside the room.

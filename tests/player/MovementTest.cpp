@@ -3,6 +3,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/PlatformCatcher.h"
 #include "game/player/PlayerColliderControl.h"
+#include "game/player/PlayerController.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -196,6 +197,26 @@ TEST_F(Controls, OnlyTheRightHalfTurnsTheViewAndPitchStopsAtThePoles) {
         swipe({800, 400}, {0, flick});
         EXPECT_NEAR(Shown("PlayerCamera").Forward().y, glm::sign(flick), 0.001f);
     }
+}
+
+TEST_F(Controls, HisLegsRunWhenHeDoesAndRestOnAPlatform) {
+    frameTime = 1.0 / 144;
+    Play(Course().Width(3).Floor(6, Blocks::Grass).Width(1).Ferry());
+    const Animator& legs = *The<PlayerController>().playerBodyAnim->anim;
+    MoveMouse({0, -170});
+    Screenshot("legs-standing");
+    EXPECT_FALSE(legs.GetBool("isRunning"));
+
+    Press(Key::W);
+    Advance(0.3s);
+    for (int frame = 0; frame < 5; ++frame, Step()) EXPECT_TRUE(legs.GetBool("isRunning"));
+    Screenshot("legs-running");
+    Release(Key::W);
+
+    Play(Course().Floor(1).Ferry());
+    HoldUntil(Key::W, [&] { return PlayerPosition().z > 1.4f; });
+    AdvanceUntil([&] { return PlayerPosition().z > 3; });
+    EXPECT_FALSE(The<PlayerController>().playerBodyAnim->anim->GetBool("isRunning"));
 }
 
 TEST_F(Controls, TwoThumbsRunAndJumpOnTheTouchButtons) {

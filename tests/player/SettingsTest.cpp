@@ -51,14 +51,45 @@ TEST_F(Settings, TheSliderChangesHowFarTheMouseTurnsTheView) {
     Tap(Key::Escape);
     EXPECT_EQ(TextOf("SensitivityValue"), "1.00");
     Click("sldSensitivity");
-    EXPECT_EQ(TextOf("SensitivityValue"), "1.75");
+    EXPECT_EQ(TextOf("SensitivityValue"), "1.55");
     Tap(Key::Escape);
-    EXPECT_NEAR(turn(), usual * 1.75f, 0.05f);
+    EXPECT_NEAR(turn(), usual * 1.55f, 0.05f);
 
     Tap(Key::Escape);
     Click("btnSensitivityReset");
     EXPECT_EQ(Preferences::GetFloat("opt_sens"), 1);
     EXPECT_EQ(The<SettingsCanvas>().sldSensivitySlider->Value(), 1);
+}
+
+TEST_F(Settings, AVeryLowSensitivityLastsUntilTheNextMap) {
+    Tap(Key::Escape);
+    The<SettingsCanvas>().sldSensivitySlider->SetValue(0.37f);
+    Tap(Key::Escape);
+    Tap(Key::Escape);
+    EXPECT_EQ(TextOf("SensitivityValue"), "0.37");
+    EXPECT_EQ(Preferences::GetFloat("opt_sens"), 0.37f);
+
+    Play(Course().Floor(2));
+    EXPECT_EQ(prefs->Sensitivity(), 1);
+}
+
+TEST_F(Settings, ThePlayerStandsStillBehindAWindowAndGoesOnWithTheKeysHeld) {
+    Press(Key::W);
+    for (const Key opens : {Key::Escape, Key::J}) {
+        Tap(opens);
+        const float stoppedAt = PlayerPosition().z;
+        Tap(Key::Space);
+        Send({.type = InputEvent::Type::TouchMove, .position = {1200, 400}, .delta = {50, 0}, .finger = 1});
+        Send({.type = InputEvent::Type::TouchUp, .position = {1200, 400}, .finger = 1});
+        Advance(0.5s);
+        EXPECT_NEAR(PlayerPosition().z, stoppedAt, 0.1f);
+        EXPECT_NEAR(Player().Forward().x, 0, 0.001f);
+
+        Tap(Key::Escape);
+        Advance(0.3s);
+        EXPECT_GT(PlayerPosition().z, stoppedAt + 1);
+    }
+    EXPECT_EQ(speaker->TimesPlayed("jump"), 0);
 }
 
 TEST_F(Settings, TheSwitchesSilenceMusicAndEffectsAtOnce) {
@@ -100,7 +131,9 @@ TEST_F(Settings, ANewNickAndFlagShowEverywhere) {
     EXPECT_EQ(TextOf("ResultNick"), nick);
     EXPECT_EQ(TextOf("RankNick"), nick);
     EXPECT_EQ(Shown("imgOwnFlag").Require<Image>().sprite->name, "TR");
-    EXPECT_EQ(The<PlayerHandSkin>().handMesh->material, RunnerSkins()[SkinIndex(nick, RunnerSkins().size())]);
+    const SharedMaterial skin = RunnerSkins()[SkinIndex(nick, RunnerSkins().size())];
+    EXPECT_EQ(The<PlayerHandSkin>().handMesh->material, skin);
+    EXPECT_EQ(The<PlayerBodySkin>()._mesh->material, skin);
 }
 
 TEST_F(Settings, NoTextOfTheGameSceneIsClippedInAnyLanguage) {

@@ -51,6 +51,8 @@ TEST_F(Boot, WaitsForTheServicesAndGoesOnByItself) {
     Click("btnOfflineDetails");
     EXPECT_FALSE(TextOf("txtConfigMessage").empty());
     Screenshot("connection");
+    AdvanceUntil([&] { return Visible("InternetCheckAnim"); });
+    EXPECT_TRUE(Visible("txtOfflineTitle")) << "It does not blink at a retry";
     Advance(5s);
     EXPECT_EQ(SceneList::ActiveName(), "LoginScene");
 

@@ -162,9 +162,9 @@ void GameScene::Olay_KontrolNoktasiKaydet(Vec3 cpos, Quat rot) {
 
 void GameScene::Olay_OyuncuDustu() {
     playerRanksSO->SavePrefs();
-    deathPanel->AddDeath(Prefs->ServerNick());
     audioSystem->Play("death");
     Log::Info("Olay_OyuncuDustu");
+    deathPanel->AddDeath(Prefs->ServerNick());
 
     canvasScoreboard->nextLevelButton->SetActive(false);
     ShowWindow(Game::ScoreBoardCanvas::deathTitle);

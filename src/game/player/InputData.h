@@ -21,6 +21,12 @@ public:
         ReleaseButtons();
         look_x = look_y = 0;
     }
+
+    /// The direction too, which otherwise lasts until the next frame is read.
+    void Clear() {
+        ResetInput();
+        direction = Vec3(0);
+    }
 };
 
 }  // namespace Kestro::Common::InputSystem

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/WidgetInput.h"
 
 namespace Kestro::Common::InputSystem {
 namespace {
@@ -38,7 +39,11 @@ void InputManager::PointerDown(const std::string& dir) {
 
 void InputManager::OnEnable() {
     firstInput = false;
-    // A player who starts again with his hand on the keys should not have to press them anew.
+    TakeHeldKeys();
+}
+
+/// A player who goes on with his hand on the keys should not have to press them anew.
+void InputManager::TakeHeldKeys() {
     for (const Binding& binding : bindings)
         if (Input::KeyHeld(binding.key)) Record().*binding.flag = true;
 }
@@ -47,6 +52,10 @@ void InputManager::Start() { Cursor::Lock(); }
 
 void InputManager::Update() {
     InputData& input = Record();
+    const bool wasBehindWindow = std::exchange(behindWindow, WidgetInput::Get().NeedsPointer());
+    if (behindWindow) return input.Clear();
+    if (wasBehindWindow) TakeHeldKeys();
+
     ReadLook(input);
 
     bool moving = false;
@@ -71,21 +80,19 @@ void InputManager::Update() {
 
 void InputManager::OnDisable() {
     // The record may already be gone when the object is taken apart.
-    if (auto* input = Owner().Get<InputData>()) {
-        input->ResetInput();
-        input->direction = Vec3(0);
-    }
+    if (auto* input = Owner().Get<InputData>()) input->Clear();
 }
 
 InputData& InputManager::Record() const { return Owner().Require<InputData>(); }
 
 void InputManager::ReadLook(InputData& input) const {
     const Size screen = Screen::PixelSize();
-    Vec2 swipe(0);
+    Vec2 t_delta(0);
     for (const Touch& touch : Input::Touches())
-        if (touch.position.x >= static_cast<float>(screen.x / 2)) swipe = touch.delta;
+        if (touch.position.x >= static_cast<float>(screen.x / 2)) t_delta = touch.delta;
 
-    const Vec2 look = swipe / Vec2(glm::max(screen, 1)) * ScreenInch() * lookUnitsPerInch;
+    const float screenInch = ScreenInch();
+    const Vec2 look = t_delta / Vec2(glm::max(screen, 1)) * screenInch * lookUnitsPerInch;
     input.look_x = look.x;
     input.look_y = look.y;
 }

@@ -7,7 +7,8 @@
 
 namespace Kestro::Common::InputSystem {
 
-/// Turns keys, swipes and the on-screen buttons into the InputData of its object.
+/// Turns keys, swipes and the on-screen buttons into the InputData of its object. Nothing gets through while a window
+/// is open.
 class InputManager : public Component {
 public:
     /// At the first movement after each enabling.
@@ -26,11 +27,13 @@ public:
 
 private:
     InputData& Record() const;
+    void TakeHeldKeys();
     void ReadLook(InputData& input) const;
     void SetButton(const std::string& dir, bool held);
     void NoteInput();
 
     bool firstInput = false;
+    bool behindWindow = false;
 };
 
 }  // namespace Kestro::Common::InputSystem

@@ -73,7 +73,8 @@ void PlayerColliderControl::CheckGround() {
     }
     // A toe on safe ground saves him, unless another hangs in the air.
     const bool allHit = hitCount == zeminRays.size(), anyZemin = zeminCount > 0;
-    if (anyZemin && zeminCount == zeminRays.size()) Die("ray all hit all zemin");
+    const bool allZemin = anyZemin && zeminCount == zeminRays.size();
+    if (allZemin) Die("ray all hit all zemin");
     if (anyZemin && !allHit) Die("ray !allHit && anyZemin");
 }
 

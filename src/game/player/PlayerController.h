@@ -1,34 +1,26 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/startup/PrefsSO.h"
+#include "game/multiplayer/GroundCheckMp.h"
+#include "game/player/PlayerSkins.h"
 
-/// Dresses the first-person hand in the skin that other players see on this nick.
-class PlayerHandSkin : public Component {
-public:
-    Asset<PrefsSO> Prefs;
-    Ref<MeshRenderer> handMesh;
-    std::vector<SharedMaterial> handMats;
-
-    void SetRandomSkin();
-};
-
-/// Applies the player's preferences to his object: whether his steps are heard, and the skin of his nick.
+/// How the player looks and sounds to himself: the skin of his nick, legs that run, and steps that are heard.
 class PlayerController : public Component {
 public:
     Asset<PrefsSO> prefs;
     Ref<AudioSource> audioSource;
+
+    // Each of these is optional.
+    Ref<Kestro::Game::Multiplayer::GroundCheckMp> playerBodyAnim;
+    Ref<PlayerBodySkin> bodySkin;
     Ref<PlayerHandSkin> handSkin;
 
-    void UpdateRandomSkins() { handSkin->SetRandomSkin(); }
+    void UpdateRandomSkins();
     void UpdateSounds() { audioSource->SetEnabled(prefs->isFxActive()); }
 
-    void Start() override {
-        UpdateSounds();
-        UpdateRandomSkins();
-    }
+    void Start() override;
+    void Update() override;
+
+private:
+    bool bodyAnimActive = false;
 };

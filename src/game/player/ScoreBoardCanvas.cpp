@@ -1,6 +1,5 @@
 #include "game/player/ScoreBoardCanvas.h"
 
-#include "engine/data/Numbers.h"
 #include "engine/data/Strings.h"
 #include "game/ads/SkipLevelAds.h"
 #include "game/maps/ActiveMapSO.h"
@@ -11,19 +10,9 @@
 #include "game/player/FlagsSelectCanvas.h"
 #include "game/player/GameButonManager.h"
 #include "game/player/GameScene.h"
+#include "game/player/ScoreBoxItem.h"
 #include "game/player/SeasonNextMap.h"
 #include "game/player/TimeManager.h"
-
-void ScoreBoxItem::setData(const ScoreData& s) {
-    flag->sprite = canvasFlags->getFlagSpriteFromName(s.flag);
-    nick->text = s.nick;
-    time->text = s.time;
-
-    const std::optional<int> rank = ParseInt(s.rank);
-    imgRank->SetActive(rank.has_value());
-    txtRank->SetActive(rank.has_value());
-    if (rank) playerRankSO->Badge(*rank).ShowOn(*imgRank, *txtRank);
-}
 
 namespace Kestro::Game {
 
@@ -93,7 +82,9 @@ void ScoreBoardCanvas::UpdateScores(const Json::Array& scores) {
             row.setData(score);
             row.place->text = std::to_string(++rows);
         } catch (const JsonError& error) {
-            Log::Warning("UpdateScores error: {} in {}", error.what(), element.Text());
+            Log::Warning("UpdateScores error:");
+            Log::Warning("{}", error.what());
+            Log::Warning("{}", element.Text());
         }
     }
     noScores->SetActive(rows == 0);

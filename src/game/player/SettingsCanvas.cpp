@@ -13,7 +13,7 @@ void SettingsCanvas::OnEnable() {
     settingsFlag->sprite = canvasFlags->getFlagSpriteFromName(Prefs->SelectedFlag());
     if (adminButton) adminButton->SetActive(adminSo->isAdminMode);
     ShowSwitches();
-    Prefs->EnsureSensitivity();
+    if (Prefs->Sensitivity() < sldSensivitySlider->minValue) Prefs->EnsureSensitivity();  // None has been set yet.
     ShowSensitivity();
 }
 

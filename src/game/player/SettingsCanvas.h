@@ -38,11 +38,3 @@ private:
     void ShowSwitches();
     void ShowSensitivity();
 };
-
-/// Opens the game's settings. Its buttons carry the Escape key.
-class GameUIHelpers : public Component {
-public:
-    Ref<Object> goSetingsCanvas;
-
-    void ToggleSettings() { goSetingsCanvas->SetActive(!goSetingsCanvas->IsActive()); }
-};

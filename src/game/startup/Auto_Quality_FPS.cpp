@@ -9,6 +9,7 @@
 void Auto_Quality_FPS::Start() {
     Total_Time = DelayBeforeStarting;
     Currently_CheckEvery = AtStart_CheckEvery;
+    StayOnTheMostUsedQualitySettingsAfterTheTimeBelow = StayOnTheMostUsedQualitySettingsAfter > 0;
     SaveHowManyTimesTheCurrentQualityWasUsed_Array.assign(cameraFars.size(), 0);
     StartRoutine(StartCounting());
 }
@@ -20,7 +21,7 @@ Routine Auto_Quality_FPS::StartCounting() {
 
 void Auto_Quality_FPS::Update() {
     if (!OK_To_Start_Counting) return;
-    if (framesLeftToSkip > 0) return void(--framesLeftToSkip);
+    if (ItsTimeToSkipFrames_ToLetTheNewQualityApply) return SkipFrame();
 
     ++Current_Frames;
     Current_Time += Time::Delta();
@@ -30,7 +31,14 @@ void Auto_Quality_FPS::Update() {
     ++SaveHowManyTimesTheCurrentQualityWasUsed_Array.at(Current_Quality);
     Total_Time += std::exchange(Current_Time, 0);
     Current_Frames = 0;
-    if (StayOnTheMostUsedQualitySettingsAfter > 0 && Total_Time >= StayOnTheMostUsedQualitySettingsAfter) Settle();
+    if (StayOnTheMostUsedQualitySettingsAfterTheTimeBelow && Total_Time >= StayOnTheMostUsedQualitySettingsAfter)
+        Settle();
+}
+
+void Auto_Quality_FPS::SkipFrame() {
+    if (++CurrentFramesSkiped_AfterTheQualityHasChanged < FramesToSkip_AfterTheQualityHasChanged) return;
+    CurrentFramesSkiped_AfterTheQualityHasChanged = 0;
+    ItsTimeToSkipFrames_ToLetTheNewQualityApply = false;
 }
 
 void Auto_Quality_FPS::Check() {
@@ -58,10 +66,10 @@ void Auto_Quality_FPS::Settle() {
 }
 
 void Auto_Quality_FPS::ChangeQuality(int step) {
-    Report(fmt::format("Changing quality level from ({}) to ({}).", Current_Quality, step));
-    Current_Quality = step;
+    const int Old_Quality = std::exchange(Current_Quality, step);
+    Report(fmt::format("Changing quality level from ({}) to ({}).", Old_Quality, step));
     if (const Ref<Camera> camera = Camera::Main()) camera->farPlane = cameraFars.at(step);
-    framesLeftToSkip = FramesToSkip_AfterTheQualityHasChanged;
+    ItsTimeToSkipFrames_ToLetTheNewQualityApply = true;
 }
 
 void Auto_Quality_FPS::Report(const std::string& line) const {

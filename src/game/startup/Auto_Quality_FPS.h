@@ -29,6 +29,7 @@ private:
     static constexpr int FramesToSkip_AfterTheQualityHasChanged = 5;
 
     Routine StartCounting();
+    void SkipFrame();
     void Check();
     void Settle();
     void ChangeQuality(int step);
@@ -40,6 +41,8 @@ private:
     float Total_Time = 0;
     float Currently_CheckEvery = 0;
     bool OK_To_Start_Counting = false;
-    int framesLeftToSkip = 0;
+    bool StayOnTheMostUsedQualitySettingsAfterTheTimeBelow = false;  ///< Whether it ever settles.
+    bool ItsTimeToSkipFrames_ToLetTheNewQualityApply = false;
+    int CurrentFramesSkiped_AfterTheQualityHasChanged = 0;
     std::vector<int> SaveHowManyTimesTheCurrentQualityWasUsed_Array;
 };

@@ -49,9 +49,9 @@ Routine ConnectionCheck::Watch() {
 
     co_await Seconds(1);
     if (isErr) connectionCheckCanvas->SetActive(true);
-    Log::Info("ConnectionCheck isErr{}", isErr ? "" : " passed");
+    Log::Info("{}", isErr ? "ConnectionCheck isErr" : "ConnectionCheck isErr passed");
 
     co_await Seconds(4);
     if (!allOK) connectionCheckCanvas->SetActive(true);
-    Log::Info("ConnectionCheck !allOK{}", allOK ? " passed" : "");
+    Log::Info("{}", allOK ? "ConnectionCheck !allOK passed" : "ConnectionCheck !allOK");
 }

@@ -63,8 +63,11 @@ void LoginScene::TryLogin() {
 }
 
 void LoginScene::ProcessAuthentication(bool success) {
-    Log::Info("ProcessAuthentication {}", success ? "success" : "fail");
-    if (!success) return LoginFailed();
+    if (!success) {
+        Log::Info("ProcessAuthentication fail");
+        return LoginFailed();
+    }
+    Log::Info("ProcessAuthentication success");
 
     const GameServices::User user = GameServices::Get().LocalUser();
     SetNickOnce(user.userName);

@@ -30,7 +30,7 @@ void PrefsSO::OnEnable() {
 void PrefsSO::SetSensitivity(float value) { Preferences::SetFloat(sensitivityKey, _sensitivity = value); }
 
 void PrefsSO::EnsureSensitivity() {
-    if (_sensitivity < lowestSensitivity) SetSensitivity(1);
+    if (_sensitivity < 0.5f) SetSensitivity(1);
 }
 
 void PrefsSO::SetSelectedFlag(std::string name) { Preferences::SetString(flagKey, _selectedFlag = std::move(name)); }

@@ -8,11 +8,10 @@
 class PrefsSO : public StateAsset {
 public:
     static constexpr std::size_t longestNick = 15;  ///< UTF-16 code units.
-    static constexpr float lowestSensitivity = 0.5f;
 
     float Sensitivity() const { return _sensitivity; }
     void SetSensitivity(float value);
-    /// Replaces one too low to play with, or none at all, by 1.
+    /// Replaces one below a half, or none at all, by 1.
     void EnsureSensitivity();
 
     /// The name of a flag picture, or empty.

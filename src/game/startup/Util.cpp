@@ -49,7 +49,7 @@ std::string Util::DeviceID() {
 bool Util::iOS() {
     const std::string& system = Platform::Get().device.operatingSystem;
     const bool found = system.find("iPhone OS") != system.npos || system.find("iOS") != system.npos;
-    Log::Info("iOS {}", found);
+    Log::Info("{}", found ? "iOS true" : "iOS false");
     return found;
 }
 

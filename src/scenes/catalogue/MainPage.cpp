@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 #include "game/catalogue/CanvasSupport.h"
+#include "game/startup/Util.h"
 #include "scenes/catalogue/MapCard.h"
 #include "scenes/catalogue/MenuParts.h"
 #include "scenes/catalogue/MenuWidgets.h"
@@ -83,7 +84,8 @@ Object& BuildFooter(Object& shelf, const MenuParts& menu) {
     auto& support = footer.Add<CanvasSupport>();
     support.address = Links::supportMail;
     menu.scene.privacyUrl = Links::privacyPage;
-    Link(footer, "txtMenuQuit", "Quit", "power_settings_new", Application::Quit);
+    // On iOS an application is left by the system's own gesture.
+    if (!Util::iOS()) Link(footer, "txtMenuQuit", "Quit", "power_settings_new", Application::Quit);
     Link(footer, "txtMenuSupport", "Support", "mail", Bind(support, &CanvasSupport::On_ContactSupport_Clicked));
     Link(footer, "txtMenuPrivacy", "Privacy policy", "policy", Bind(menu.scene, &MenuScene::On_PrivacyPolicy));
     Ui::Spacer(footer);

@@ -1,6 +1,7 @@
 #include "scenes/player/EndOfRunWindow.h"
 
 #include "game/multiplayer/JoinSetup.h"
+#include "game/player/ScoreBoxItem.h"
 #include "scenes/player/FlagPicker.h"
 #include "scenes/player/LevelBadges.h"
 #include "scenes/theme/Builders.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/FlagsSelectCanvas.h"
+#include "game/player/GameUIHelpers.h"
 #include "game/player/ScoreBoardCanvas.h"
 #include "game/player/SettingsCanvas.h"
 

@@ -169,6 +169,16 @@ Figure BuildFigure(Object& parent, float feet) {
     return {model, body, model.Add<RunnerAnimator>(body)};
 }
 
+Figure BuildOwnFigure(Object& parent, float feet) {
+    const Figure figure = BuildFigure(parent, feet);
+    // A little behind the eye, so that the chest never hides the edge that he is about to jump from.
+    figure.model.SetLocalPosition({0, feet, -0.33f});
+    // The camera is in the head, and has a hand of its own.
+    auto& parts = figure.model.Require<JointedRenderer>().parts;
+    for (const Limb limb : {Head, LeftArm, RightArm}) parts[limb].mesh = {};
+    return figure;
+}
+
 FigureTag BuildFigureTag(Object& parent, float feet) {
     Object& group = parent.AddChild("Tag");
     group.SetLocalPosition({0, feet + Figure::height + 0.24f, 0});

@@ -25,6 +25,8 @@ struct FigureTag {
 
 // `feet` is the height of the soles above the parent's origin. The figure looks along z.
 Figure BuildFigure(Object& parent, float feet = 0);
+/// The same as its wearer sees it when he looks down.
+Figure BuildOwnFigure(Object& parent, float feet);
 FigureTag BuildFigureTag(Object& parent, float feet = 0);
 
 /// The player's own arm, which swings as the camera travels. Its material is the skin.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/GameUIHelpers.h"
 #include "game/player/InputManager.h"
 #include "game/player/ScoreBoardCanvas.h"
 #include "game/player/SettingsCanvas.h"

@@ -7,6 +7,7 @@
 #include "game/catalogue/Recents.h"
 #include "game/multiplayer/JoinSetup.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerShape.h"
 #include "scenes/ads/RunAds.h"
 #include "scenes/catalogue/AdminScreens.h"
 #include "scenes/catalogue/LoadingScreen.h"
@@ -35,13 +36,19 @@ Object& BuildTestPlanes() {
 }
 
 PlayerController& BuildPlayerLooks(const PlayerRig& rig) {
-    auto& skin = rig.player.Add<PlayerHandSkin>();
-    skin.handMesh = BuildHand(rig.camera.Owner());
-    skin.handMats = RunnerSkins();
-
     auto& controller = rig.player.Add<PlayerController>();
     controller.audioSource = rig.sounds;
-    controller.handSkin = skin;
+
+    controller.handSkin = rig.player.Add<PlayerHandSkin>();
+    controller.handSkin->handMesh = BuildHand(rig.camera.Owner());
+    controller.handSkin->handMats = RunnerSkins();
+
+    const Figure figure = BuildOwnFigure(rig.player, -PlayerShape::originHeight);
+    controller.bodySkin = rig.player.Add<PlayerBodySkin>();
+    controller.bodySkin->_mesh = figure.body;
+    controller.bodySkin->_materials = RunnerSkins();
+    controller.playerBodyAnim = rig.player.Add<Kestro::Game::Multiplayer::GroundCheckMp>();
+    controller.playerBodyAnim->anim = figure.animator;
     return controller;
 }
 

@@ -46,8 +46,7 @@ void BuildSensitivity(Object& card, SettingsCanvas& settings) {
     Object& row = Ui::Row(section, "SensitivityRow", 20);
     settings.txtSensivity = Ui::Label(row, "SensitivityValue", "", Theme::heading);
 
-    Slider& slider = Ui::Range(row, "sldSensitivity", PrefsSO::lowestSensitivity, 3,
-                               Bind(settings, &SettingsCanvas::On_SensivitySlider));
+    Slider& slider = Ui::Range(row, "sldSensitivity", 0.1f, 3, Bind(settings, &SettingsCanvas::On_SensivitySlider));
     slider.step = 0.01f;
     slider.Area().Grow();
     settings.sldSensivitySlider = slider;

@@ -7,6 +7,15 @@
 
 namespace {
 
+/// Puts the error card up when a fetch has failed, and keeps it up through the next try, over the waiting animation.
+/// A card that went away for each try would blink every two seconds, and drop a click in the making.
+class SteadyErrorCard : public Component {
+public:
+    Ref<Object> card, failed, fetching;
+
+    void LateUpdate() override { card->SetActive(failed->IsActive() || (card->IsActive() && fetching->IsActive())); }
+};
+
 Object& BuildLoginPanel(Object& canvas, LoginScene& login) {
     Object& panel = BuildBootCard(canvas, "PanelLogin");
     Ui::Icon(panel, "account_circle", 72, Theme::accent);
@@ -21,8 +30,8 @@ Object& BuildLoginPanel(Object& canvas, LoginScene& login) {
     return panel;
 }
 
-Object& BuildErrorPanel(Object& canvas, LoginScene& login) {
-    Object& panel = BuildBootCard(canvas, "PanelInternetCheck");
+Object& BuildErrorCard(Object& canvas, LoginScene& login) {
+    Object& panel = BuildBootCard(canvas, "OfflineCard");
     Ui::Icon(panel, "cloud_off", 72, Theme::danger);
     Ui::Label(panel, "txtOfflineTitle", "No connection", Theme::title);
     Ui::Paragraph(panel, "txtOfflineBody", "The game's servers cannot be reached. The game keeps trying.");
@@ -42,5 +51,10 @@ void BuildLoginScene() {
     login.goLoggingInAnim->SetActive(false);
     login.goPanelLogin = BuildLoginPanel(canvas, login);
     login.goInternetCheckAnim = BuildBootWait(canvas, "InternetCheckAnim", "txtFetchingConfig", "Connecting...");
-    login.goPanelInternetCheck = BuildErrorPanel(canvas, login);
+    login.goPanelInternetCheck = Ui::Group(canvas, "PanelInternetCheck");
+
+    auto& steady = canvas.Add<SteadyErrorCard>();
+    steady.card = BuildErrorCard(canvas, login);
+    steady.failed = login.goPanelInternetCheck;
+    steady.fetching = login.goInternetCheckAnim;
 }
