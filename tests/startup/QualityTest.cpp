@@ -66,6 +66,7 @@ TEST_F(ViewDistance, SettlesOnTheLowestOfTheMostUsedSteps) {
 
 TEST_F(ViewDistance, NeverSettlesWithoutATimeForIt) {
     stepper->StayOnTheMostUsedQualitySettingsAfter = 0;
+    stepper->Start();  // Which is when it reads that.
     frameTime = 0.2;
     Advance(200s);
     AfterACheckAt(5);
