@@ -128,6 +128,8 @@ TEST_F(AdTestScreens, ShowEachKindOfAdAndLeadBackToTheGame) {
     profile.ads = {"ready", "ready", "ready"};
     Launch();
     Preferences::SetBool("isTestSceneMode", true);
+    Preferences::Save();
+    Launch();  // Which is when it is read.
     AcceptPrivacyTerms();
     AwaitScene("TestAdsScene");
     EXPECT_TRUE(platform.adPackage->settings.debug);

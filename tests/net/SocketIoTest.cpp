@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(, EachRoute,
 TEST_P(EachRoute, CarriesAnyTextAndMoreThanOneBatchHolds) {
     Connect(R"({"maxHttpBufferSize": 250000})");
     std::vector<Json> sent{Json::Members{{"z", "çğ 走れ 🏃 \"\x1e\n"}, {"a", 0.5}}};
-    for (char letter = 'a'; letter < 'i'; ++letter) sent.push_back(std::string(100'000, letter) + "é");
+    for (char letter = 'a'; letter < 'i'; ++letter) {
+        std::string text(100'000, letter);
+        text += "é";
+        sent.emplace_back(std::move(text));
+    }
 
     for (const Json& payload : sent) client->Emit("echo", payload);
 
