@@ -157,6 +157,20 @@ TEST_P(Movement, PortalsWorkBothWaysWithoutBouncing) {
     EXPECT_NEAR(PlayerPosition().z, 3, 0.4f);
 }
 
+TEST_P(Movement, OfThreePortalsOfOneColourTheFirstOtherInTheMapReceivesHim) {
+    const Course row = Course().Floor(3).Portal(2).Floor(8).Portal(2).Floor(8).Portal(2).Floor(3);
+    Play(row);
+    WalkTo(10);
+    Advance(1s);
+    EXPECT_NEAR(PlayerPosition().z, 12, 0.4f);
+
+    // Back into the middle one: not on to the last, but to the first.
+    Play(Course(row).Start({0, 1, 16}, 180));
+    HoldUntil(
+        Key::W, [&] { return PlayerPosition().z < 10; }, 2s);
+    EXPECT_NEAR(PlayerPosition().z, 3, 0.4f);
+}
+
 TEST_P(Movement, PlatformsCarryHimWithoutTurningHisView) {
     Play(Course().Floor(1).Ferry().Floor(1).Lift().Floor(1).Finish());
     WalkTo(1.4f);
