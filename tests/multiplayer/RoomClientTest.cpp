@@ -184,6 +184,7 @@ TEST_F(RoomClient, MalformedPayloadsAreLoggedAndSurvived) {
         {"playersPos", R"({"res": {"a": {"x": "1"}}})"},
         {"playersinfo", R"({"res": {"a": {"nick": 5}}})"},
         {"playersinfo", R"({"res": {"a": {"rank_id": "5"}}})"},
+        {"playersinfo", R"({"res": {"a": {"score": "many"}}})"},
         {"levelcomplete", R"({"res": {"nick": "Ada", "time": "fast", "score": 0}})"},
         {"scores", R"({"scores": {}})"},
         {"info", R"({"msg": "bye", "time": 1, "hide": "yes"})"},

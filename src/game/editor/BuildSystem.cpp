@@ -1,5 +1,6 @@
 #include "game/editor/BuildSystem.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "game/maps/Prop.h"
 #include "game/maps/PropOverlapControl.h"
@@ -29,8 +30,8 @@ void BuildSystem::Start() {
 
 // Triggers count, here and in the probe: portals and the start box are nothing else.
 std::optional<Hit> BuildSystem::Aim() const {
-    const Vec2 center(0.5f);
-    return Physics::Raycast(Camera::Main()->ViewportRay(center), reach);
+    const Vec2 center(Screen::PixelSize() / 2);  // Whole pixels, also in a window resized since the start.
+    return Physics::Raycast(Camera::Main()->ScreenRay(center), reach);
 }
 
 std::optional<Vec3> BuildSystem::AimedCell() const {

@@ -283,6 +283,8 @@ void GameNetwork::OnPlayersInfo(const Json& data) {
         if (id == thisPlayerId) continue;
         const std::string rank_str = info.Find("rank_str") ? ChatEvents::TextOrEmpty(info, "rank_str") : "";
         const int rank_id = info.Find("rank_id") ? info.At("rank_id").AsInt() : 0;
+        if (const Json* score = info.Find("score"))
+            score->AsDouble();  // Unused, but a score that is no number spoils the entry.
         if (NetworkPlayerMp* avatar = AvatarOf(id))
             avatar->CanvasAyarla(TextOr(info, "nick", ""), rank_str, rank_id);
         else
