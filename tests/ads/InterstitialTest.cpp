@@ -81,6 +81,24 @@ TEST_F(Interstitials, FailedLoadsAreRetriedEverMoreSlowly) {
     EXPECT_EQ(FindAll<MAXAdsHelper>().size(), 1u);
 }
 
+TEST_F(Interstitials, TheSdkLoadsItsNextAdAtOnceAfterEachShowAndEachFailedShow) {
+    const std::pair<std::string, std::string> cases[]{
+        {"ready", "Interstitial dismissed"},
+        {"failing", "Interstitial failed to display with error code: -?[0-9]+ - MAXAdsHelper"}};
+    for (const auto& [stock, afterShow] : cases) {
+        Begin({.mediation = stock}, R"({"waitfirst": 0, "wait": 0})");
+        std::vector<std::string> lines;
+        const auto listener = Log::Listen([&](const Log::Entry& entry) {
+            if (entry.text.starts_with("Interstitial")) lines.push_back(entry.text);
+        });
+        Request();
+        Step(3);
+        EXPECT_THAT(lines,
+                    testing::ElementsAre(testing::MatchesRegex(afterShow), "Interstitial loaded - MAXAdsHelper"));
+        EXPECT_EQ(pacing->ads_shown, 1) << stock;
+    }
+}
+
 class AdsInARun : public RunTest {
     void SetUp() override {
         profile.ads.interstitial = "ready";
@@ -115,11 +133,20 @@ TEST_F(AdConsent, IsAskedOnceInsideTheRegionAndTakenAsGivenOutside) {
     BootToMenu();
     EXPECT_FALSE(Visible("Consent"));
     EXPECT_TRUE(platform.adPackage->IsInitialized());
+    Click("btnMenuSettings");
+    Click("btnAdChoices");
+    EXPECT_TRUE(Visible("Consent"));
 
-    profile.facts.region = "US";
-    BootToMenu();
-    EXPECT_FALSE(Visible("Consent"));
-    EXPECT_EQ(AdPackage::GetConsent(), Consent::Accept);
+    for (const char* region : {"US", "de"}) {
+        Preferences::Delete("UserConsent");
+        Preferences::Save();
+        profile.facts.region = region;
+        BootToMenu();
+        EXPECT_FALSE(Visible("Consent")) << region;
+        EXPECT_EQ(AdPackage::GetConsent(), Consent::Accept) << region;
+        Click("btnMenuSettings");
+        EXPECT_FALSE(Visible("btnAdChoices")) << region;
+    }
 }
 
 using AdTestScreens = GameTest;

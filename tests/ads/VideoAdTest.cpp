@@ -45,6 +45,12 @@ TEST_F(VideoAds, PlayInALoopAreDownloadedOnceAndLeadToTheStore) {
     AwaitPicture(&Color::b);
     AwaitPicture(&Color::r);
     EXPECT_EQ(TextOf("VideoAdTitle"), "Game <b>A");
+
+    Click("btnMenuPlay");
+    EXPECT_FALSE(Visible("btnVideoAd"));
+    Click("btnHome");
+    AwaitPicture(&Color::b);
+    AwaitPicture(&Color::r);
     Click("btnVideoAd");
     AdvanceUntil([&] { return !services.Statistics("VideoAdClick").empty(); });
     EXPECT_THAT(browser->opened, ElementsAre("https://store.example/a"));

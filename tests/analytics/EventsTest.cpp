@@ -118,6 +118,7 @@ TEST_F(Statistics, EveryEventArrivesWithItsFieldsInOrderAndOnlyAdClicksIgnoreThe
     for (const Row& row : catalogue) Run(row.send());
     ASSERT_EQ(services.Statistics().size(), before + 1);
     EXPECT_EQ(services.Statistics().back()["STATNAME"], "VideoAdClick");
+    EXPECT_EQ(state->MapEnterTotal.Get() + state->mapenter_session, 0) << "Nothing is counted while switched off";
 
     state->analytics_http = true;
     for (const Row& row : catalogue) {
@@ -141,13 +142,21 @@ TEST_F(Statistics, TheInstallKeepsItsIdentifierAndEachStartIsANewSession) {
     EXPECT_THAT(starts[0]["guidInstall"], testing::MatchesRegex("[A-Za-z0-9+/]{22}=="));
     EXPECT_EQ(starts[0]["guidInstall"], starts[1]["guidInstall"]);
     EXPECT_NE(starts[0]["guidSession"], starts[1]["guidSession"]);
+    EXPECT_EQ(starts[0]["guidInstall"], Preferences::GetString("Guid"));
+    EXPECT_EQ(starts[0]["guidInstallSub"], starts[0]["guidInstall"].substr(0, 12));
+    EXPECT_EQ(starts[1]["guidSession"], state->GuidSession()) << "The session keeps its identifier";
+    EXPECT_EQ(starts[0]["total_sessions"], "1");
     EXPECT_EQ(starts[0]["new_player"], "True");
     EXPECT_EQ(starts[1]["total_sessions"], "2");
+    EXPECT_EQ(starts[1]["new_player"], "False");
 
+    Preferences::SetString("FirstStart", "true");
+    EXPECT_FALSE(state->FirstStartSent()) << "Only the exact text counts";
     Preferences::SetString("Guid", "short");
     EXPECT_EQ(state->GuidInstallSub(), "short");
     Preferences::SetString("Guid", "  ");
     EXPECT_EQ(state->GuidInstall().size(), 24u);
+    EXPECT_EQ(Preferences::GetString("Guid"), state->GuidInstall()) << "The new identifier replaces the blank one";
 }
 
 TEST_F(Statistics, TheSessionClockGoesOnAfterAFailedPostAndAfterAReplyThatIsNotJson) {
