@@ -1,6 +1,7 @@
 #include "editor/EditorTest.h"
 #include "game/editor/BlocksCanvas.h"
 #include "game/editor/BuildCanvasController.h"
+#include "game/editor/ColorsCanvas.h"
 #include "game/maps/Prop.h"
 
 using namespace Kestro::BuildSystem;
@@ -115,16 +116,28 @@ TEST_F(Placement, PropsFaceTheCameraAndWallsShareACellOnlyFacingDifferentWays) {
 
 TEST_F(Placement, AChosenColourServesLaterPropsUntilTheEditorIsOpenedAgain) {
     const auto colorsOfNewest = [] { return FindAll<Props::Prop>().back()->colorIds; };
+    const auto ringed = [&] {
+        Step();
+        std::vector<std::string> swatches;
+        for (const auto* swatch : FindAll<ColorsCanvasItem>())
+            if (swatch->Owner().Require<Image>().borderWidth > 0) swatches.push_back(swatch->Owner().name);
+        return swatches;
+    };
+    const auto name = [](Paint::Id paint) { return fmt::format("Color{}", int{paint}); };
     Edit(Course().Floor(5));
     EXPECT_FALSE(Visible("btnColor0"));
     Choose(PropId::WallPanel);
     EXPECT_TRUE(Visible("btnColor1") && !Visible("btnColor2"));
     AddOn({0, 0, 1});
     Tap(Key::Digit1);
+    EXPECT_THAT(ringed(), ElementsAre(name(Paint::Blue)));
     Screenshot("colours");
-    Click(fmt::format("Color{}", int{Paint::Red}));
+    Click(name(Paint::Red));
     Step();
     EXPECT_THAT(colorsOfNewest(), ElementsAre(Paint::Blue, Paint::White));
+    Tap(Key::Digit2);
+    EXPECT_THAT(ringed(), ElementsAre(name(Paint::White)));
+    Tap(Key::Escape);
 
     Choose(PropId::Ramp);
     AddOn({0, 0, 3});

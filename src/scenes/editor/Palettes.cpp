@@ -33,6 +33,24 @@ void BuildLegend(Object& card) {
         .Grow();
 }
 
+/// Rings the swatch that the slot being painted wears now.
+class ChosenSwatch : public Component {
+public:
+    Ref<ColorsCanvas> palette;
+
+    void LateUpdate() override {
+        const auto* swatch = Owner().Get<ColorsCanvasItem>();
+        if (!swatch || !palette->buildSystem) return;
+        const std::vector<int>& worn = palette->buildSystem->selectedColorIds;
+        const bool chosen = palette->colorIdx >= 0 && palette->colorIdx < std::ssize(worn) &&
+                            worn[palette->colorIdx] == swatch->colorId;
+        auto& face = Owner().Require<Image>();
+        face.borderWidth = chosen ? 4 : 0;
+        const Color& c = swatch->color;
+        face.borderColor = 0.3f * c.r + 0.6f * c.g + 0.1f * c.b > 0.8f ? Theme::ink : Theme::white;
+    }
+};
+
 ColorsCanvas& BuildColorPalette() {
     auto& palette = HiddenCanvas("CanvasColors").Add<ColorsCanvas>();
     Object& card =
@@ -41,8 +59,10 @@ ColorsCanvas& BuildColorPalette() {
     palette.content->Add<Grid>(12, 1, 8);
     palette.element = Object::Template("Color", &palette.Owner(), [&palette](Object& entry) {
         entry.Add<Widget>();
-        entry.Add<Image>(Color(), Theme::radius).lip = 4;
+        auto& face = entry.Add<Image>(Color(), Theme::radius);
+        face.lip = 4;
         entry.Add<Button>().onClick.Add(Bind(palette, &ColorsCanvas::On_ColorClicked, Ref<Object>(entry)));
+        entry.Add<ChosenSwatch>().palette = palette;
     });
     return palette;
 }
