@@ -87,6 +87,11 @@ TEST_F(Placement, EveryItemHasAPictureAndCanBePlacedAndRemoved) {
     EXPECT_THAT(std::vector(names.begin(), names.begin() + 5),
                 ElementsAre("Finish", "Lava", "Acid", "Checkpoint", "Plain"));
     EXPECT_EQ(FindAllNamed("typeDeath").size(), 2 + 1) << "Lava, acid and the legend";
+    EXPECT_THAT(Ringed<BlocksCanvasItem>(), ElementsAre("ItemPlain"));
+    Tap(Key::Escape);
+    Choose("Lava");
+    Tap(Key::Space);
+    EXPECT_THAT(Ringed<BlocksCanvasItem>(), ElementsAre("ItemLava"));
     Tap(Key::Escape);
 
     for (const std::string& name : names) {
@@ -116,13 +121,6 @@ TEST_F(Placement, PropsFaceTheCameraAndWallsShareACellOnlyFacingDifferentWays) {
 
 TEST_F(Placement, AChosenColourServesLaterPropsUntilTheEditorIsOpenedAgain) {
     const auto colorsOfNewest = [] { return FindAll<Props::Prop>().back()->colorIds; };
-    const auto ringed = [&] {
-        Step();
-        std::vector<std::string> swatches;
-        for (const auto* swatch : FindAll<ColorsCanvasItem>())
-            if (swatch->Owner().Require<Image>().borderWidth > 0) swatches.push_back(swatch->Owner().name);
-        return swatches;
-    };
     const auto name = [](Paint::Id paint) { return fmt::format("Color{}", int{paint}); };
     Edit(Course().Floor(5));
     EXPECT_FALSE(Visible("btnColor0"));
@@ -130,13 +128,13 @@ TEST_F(Placement, AChosenColourServesLaterPropsUntilTheEditorIsOpenedAgain) {
     EXPECT_TRUE(Visible("btnColor1") && !Visible("btnColor2"));
     AddOn({0, 0, 1});
     Tap(Key::Digit1);
-    EXPECT_THAT(ringed(), ElementsAre(name(Paint::Blue)));
+    EXPECT_THAT(Ringed<ColorsCanvasItem>(), ElementsAre(name(Paint::Blue)));
     Screenshot("colours");
     Click(name(Paint::Red));
     Step();
     EXPECT_THAT(colorsOfNewest(), ElementsAre(Paint::Blue, Paint::White));
     Tap(Key::Digit2);
-    EXPECT_THAT(ringed(), ElementsAre(name(Paint::White)));
+    EXPECT_THAT(Ringed<ColorsCanvasItem>(), ElementsAre(name(Paint::White)));
     Tap(Key::Escape);
 
     Choose(PropId::Ramp);

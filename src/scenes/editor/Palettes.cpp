@@ -51,6 +51,19 @@ public:
     }
 };
 
+/// Rings the entry of what the builder holds now.
+class ChosenItem : public Component {
+public:
+    Ref<BlocksCanvas> palette;
+
+    void LateUpdate() override {
+        const auto* entry = Owner().Get<BlocksCanvasItem>();
+        if (!entry || !palette->buildSystem) return;
+        const bool chosen = palette->buildSystem->selectedItem.Get() == entry->item.prefab.Get();
+        Owner().Require<Image>().borderWidth = chosen ? 3 : 0;
+    }
+};
+
 ColorsCanvas& BuildColorPalette() {
     auto& palette = HiddenCanvas("CanvasColors").Add<ColorsCanvas>();
     Object& card =
@@ -79,8 +92,9 @@ BlocksCanvas& BuildItemPalette() {
 
     palette.element = Object::Template("Item", &palette.Owner(), [&palette](Object& entry) {
         entry.Add<Widget>();
-        entry.Add<Image>(Theme::raised.Lighter(0.22f), 12);
+        entry.Add<Image>(Theme::raised.Lighter(0.22f), 12).borderColor = Theme::white;
         entry.Add<Button>().onClick.Add(Bind(palette, &BlocksCanvas::On_BlockClicked, Ref<Object>(entry)));
+        entry.Add<ChosenItem>().palette = palette;
         Ui::Art(entry, "Picture", nullptr, {64, 64});
         for (const Mark& mark : marks) BuildMark(entry, mark).Place(Anchor::BottomRight, {2, 2}, {26, 26});
     });
