@@ -25,6 +25,17 @@ TEST_F(Editing, TheCameraFliesLevelAndNeverTipsOver) {
     EXPECT_NEAR(EulerAngles(Eye().Rotation()).x, 271, 0.01);
 }
 
+TEST_F(Editing, ABuilderGivesUpSmoothnessBeforeDistance) {
+    Edit(Course().Floor(1));
+    const float full = Camera::Main()->farPlane;
+    frameTime = 1.0 / 30;
+    Advance(12s);
+    EXPECT_EQ(Camera::Main()->farPlane, full);
+    frameTime = 1.0 / 15;
+    Advance(40s);  // It checks seldom once the rate has been steady.
+    EXPECT_LT(Camera::Main()->farPlane, full);
+}
+
 TEST_F(Editing, APaletteClosedAtOnceLeavesTheControlsWorking) {
     Edit(std::nullopt);
     Tap(Key::Space);

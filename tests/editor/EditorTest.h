@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/editor/BuildSystem.h"
 #include "game/maps/ActiveMapSO.h"
 #include "support/Course.h"
@@ -35,6 +36,16 @@ protected:
 
     /// Onto the top of the block in that cell.
     void LookDownOn(Vec3 cell) { LookFrom(cell + Vec3(0, 4, -0.3f), cell + Vec3(0, 0.5f, 0)); }
+
+    /// The palette entries that are ringed as chosen, of palette entries of type `Entry`.
+    template <class Entry>
+    std::vector<std::string> Ringed() {
+        Step();
+        std::vector<std::string> names;
+        for (const auto* entry : FindAll<Entry>())
+            if (entry->Owner().template Require<Image>().borderWidth > 0) names.push_back(entry->Owner().name);
+        return names;
+    }
 
     void Choose(const std::string& item) {
         Tap(Key::Space);

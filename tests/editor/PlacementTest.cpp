@@ -1,6 +1,7 @@
 #include "editor/EditorTest.h"
 #include "game/editor/BlocksCanvas.h"
 #include "game/editor/BuildCanvasController.h"
+#include "game/editor/ColorsCanvas.h"
 #include "game/maps/Prop.h"
 
 using namespace Kestro::BuildSystem;
@@ -86,6 +87,11 @@ TEST_F(Placement, EveryItemHasAPictureAndCanBePlacedAndRemoved) {
     EXPECT_THAT(std::vector(names.begin(), names.begin() + 5),
                 ElementsAre("Finish", "Lava", "Acid", "Checkpoint", "Plain"));
     EXPECT_EQ(FindAllNamed("typeDeath").size(), 2 + 1) << "Lava, acid and the legend";
+    EXPECT_THAT(Ringed<BlocksCanvasItem>(), ElementsAre("ItemPlain"));
+    Tap(Key::Escape);
+    Choose("Lava");
+    Tap(Key::Space);
+    EXPECT_THAT(Ringed<BlocksCanvasItem>(), ElementsAre("ItemLava"));
     Tap(Key::Escape);
 
     for (const std::string& name : names) {
@@ -115,16 +121,21 @@ TEST_F(Placement, PropsFaceTheCameraAndWallsShareACellOnlyFacingDifferentWays) {
 
 TEST_F(Placement, AChosenColourServesLaterPropsUntilTheEditorIsOpenedAgain) {
     const auto colorsOfNewest = [] { return FindAll<Props::Prop>().back()->colorIds; };
+    const auto name = [](Paint::Id paint) { return fmt::format("Color{}", int{paint}); };
     Edit(Course().Floor(5));
     EXPECT_FALSE(Visible("btnColor0"));
     Choose(PropId::WallPanel);
     EXPECT_TRUE(Visible("btnColor1") && !Visible("btnColor2"));
     AddOn({0, 0, 1});
     Tap(Key::Digit1);
+    EXPECT_THAT(Ringed<ColorsCanvasItem>(), ElementsAre(name(Paint::Blue)));
     Screenshot("colours");
-    Click(fmt::format("Color{}", int{Paint::Red}));
+    Click(name(Paint::Red));
     Step();
     EXPECT_THAT(colorsOfNewest(), ElementsAre(Paint::Blue, Paint::White));
+    Tap(Key::Digit2);
+    EXPECT_THAT(Ringed<ColorsCanvasItem>(), ElementsAre(name(Paint::White)));
+    Tap(Key::Escape);
 
     Choose(PropId::Ramp);
     AddOn({0, 0, 3});

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/player/PlatformCatcher.h"
 #include "multiplayer/ScriptedRoom.h"
 
@@ -58,6 +59,21 @@ TEST_F(RemotePlayers, WearTheirNickSkinAndLevel) {
     EXPECT_EQ(all[2]->txtNick->text, "<b>two lines");
     EXPECT_FALSE(all[2]->txtNick->style.rich);
     EXPECT_NEAR(all[1]->playerHUD->Forward().z, 1, 1e-3);
+}
+
+TEST_F(RemotePlayers, LookNoBiggerUpCloseThanFromAFewStepsAway) {
+    EnterRoom();
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    // How tall the tag looks: its size over its distance.
+    const auto looks = [&](float away) {
+        ReceivePoses(fmt::format(R"("a": {{"x": {}, "y": {}, "z": {}}})", eye.x, eye.y - 2, eye.z + away));
+        Advance(3s);
+        const Object& tag = *Other().playerHUD;
+        return tag.LocalScale().x / glm::distance(tag.Position(), eye);
+    };
+    const float near = looks(1.5f), middle = looks(4), far = looks(12);
+    EXPECT_NEAR(near, middle, middle * 0.05f);
+    EXPECT_NEAR(far, middle / 3, middle * 0.05f);
 }
 
 TEST_F(RemotePlayers, KeepLabelsThatComeWithTheirFirstPose) {

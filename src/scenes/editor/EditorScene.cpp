@@ -82,6 +82,7 @@ void BuildEditorScene() {
     BuildPalettes(editor);
     BuildEditorHud(editor);
     BuildUploadForm(editor);
-    BuildViewDistanceStepper(*hud.buildCamera);
+    // A builder moves slowly and has to see what he builds on: he gives up smoothness before distance.
+    BuildViewDistanceStepper(*hud.buildCamera, 24);
     BuildMusic();
 }

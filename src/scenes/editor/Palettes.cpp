@@ -33,6 +33,37 @@ void BuildLegend(Object& card) {
         .Grow();
 }
 
+/// Rings the swatch that the slot being painted wears now.
+class ChosenSwatch : public Component {
+public:
+    Ref<ColorsCanvas> palette;
+
+    void LateUpdate() override {
+        const auto* swatch = Owner().Get<ColorsCanvasItem>();
+        if (!swatch || !palette->buildSystem) return;
+        const std::vector<int>& worn = palette->buildSystem->selectedColorIds;
+        const bool chosen = palette->colorIdx >= 0 && palette->colorIdx < std::ssize(worn) &&
+                            worn[palette->colorIdx] == swatch->colorId;
+        auto& face = Owner().Require<Image>();
+        face.borderWidth = chosen ? 4 : 0;
+        const Color& c = swatch->color;
+        face.borderColor = 0.3f * c.r + 0.6f * c.g + 0.1f * c.b > 0.8f ? Theme::ink : Theme::white;
+    }
+};
+
+/// Rings the entry of what the builder holds now.
+class ChosenItem : public Component {
+public:
+    Ref<BlocksCanvas> palette;
+
+    void LateUpdate() override {
+        const auto* entry = Owner().Get<BlocksCanvasItem>();
+        if (!entry || !palette->buildSystem) return;
+        const bool chosen = palette->buildSystem->selectedItem.Get() == entry->item.prefab.Get();
+        Owner().Require<Image>().borderWidth = chosen ? 3 : 0;
+    }
+};
+
 ColorsCanvas& BuildColorPalette() {
     auto& palette = HiddenCanvas("CanvasColors").Add<ColorsCanvas>();
     Object& card =
@@ -41,8 +72,10 @@ ColorsCanvas& BuildColorPalette() {
     palette.content->Add<Grid>(12, 1, 8);
     palette.element = Object::Template("Color", &palette.Owner(), [&palette](Object& entry) {
         entry.Add<Widget>();
-        entry.Add<Image>(Color(), Theme::radius).lip = 4;
+        auto& face = entry.Add<Image>(Color(), Theme::radius);
+        face.lip = 4;
         entry.Add<Button>().onClick.Add(Bind(palette, &ColorsCanvas::On_ColorClicked, Ref<Object>(entry)));
+        entry.Add<ChosenSwatch>().palette = palette;
     });
     return palette;
 }
@@ -59,8 +92,9 @@ BlocksCanvas& BuildItemPalette() {
 
     palette.element = Object::Template("Item", &palette.Owner(), [&palette](Object& entry) {
         entry.Add<Widget>();
-        entry.Add<Image>(Theme::raised.Lighter(0.22f), 12);
+        entry.Add<Image>(Theme::raised.Lighter(0.22f), 12).borderColor = Theme::white;
         entry.Add<Button>().onClick.Add(Bind(palette, &BlocksCanvas::On_BlockClicked, Ref<Object>(entry)));
+        entry.Add<ChosenItem>().palette = palette;
         Ui::Art(entry, "Picture", nullptr, {64, 64});
         for (const Mark& mark : marks) BuildMark(entry, mark).Place(Anchor::BottomRight, {2, 2}, {26, 26});
     });

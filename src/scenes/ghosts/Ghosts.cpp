@@ -14,7 +14,7 @@ void BuildGhost(Object& object, GhostSpawner& spawner, Kestro::Game::DeathContro
     object.SetPosition(waitingPlace);
     const Figure figure = BuildFigure(object, -PlayerShape::originHeight);
     const FigureTag tag = BuildFigureTag(object, -PlayerShape::originHeight);
-    tag.group.Add<Kestro::Game::Multiplayer::Billboard>();
+    tag.group.Add<Kestro::Game::Multiplayer::Billboard>().fullSizeFrom = FigureTag::fullSizeFrom;
 
     auto& ghost = object.Add<GhostPlayer>();
     ghost.deathPanel = deathFeed;

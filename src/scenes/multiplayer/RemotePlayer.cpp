@@ -25,7 +25,7 @@ void BuildAvatar(Object& avatar) {
     player.mpgc->anim = figure.animator;
 
     const FigureTag tag = BuildFigureTag(avatar, -originHeight);
-    tag.group.Add<Billboard>();
+    tag.group.Add<Billboard>().fullSizeFrom = FigureTag::fullSizeFrom;
     tag.nick.text = NetworkPlayerMp::noNick;
     player.playerHUD = tag.group;
     player.txtNick = tag.nick;

@@ -17,6 +17,9 @@ struct Figure {
 
 /// What floats over a figure's head.
 struct FigureTag {
+    /// Nearer than this many metres the tag shrinks, so that a runner close by is not hidden behind his own name.
+    static constexpr float fullSizeFrom = 4;
+
     Object& group;  ///< Has to be turned toward the camera.
     WorldLabel& nick;
     WorldLabel& level;

@@ -10,11 +10,11 @@ void BuildQualitySetUp() {
     if (Platform::Get().graphics->Facts().software) Object::Create("Quality").Add<Lowest_Quality_At_Start>();
 }
 
-void BuildViewDistanceStepper(const Camera& camera) {
+void BuildViewDistanceStepper(const Camera& camera, float lowestRate) {
     auto& stepper = Object::Create("ViewDistance").Add<Auto_Quality_FPS>();
     stepper.ShowDebugLog = false;
-    stepper.TargetFPS_min = 40;
-    stepper.TargetFPS_max = 56;
+    stepper.TargetFPS_min = lowestRate;
+    stepper.TargetFPS_max = lowestRate * 1.4f;
     stepper.DelayBeforeStarting = 2;
     for (const float share : {0.5f, 0.6f, 0.72f, 0.85f, 1.f})
         stepper.cameraFars.push_back(static_cast<int>(camera.farPlane * share));

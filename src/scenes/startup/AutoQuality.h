@@ -6,4 +6,5 @@ class Camera;
 void BuildQualitySetUp();
 
 /// For a scene that shows a map: a slow machine sees less far and runs faster, and a fast one keeps its full view.
-void BuildViewDistanceStepper(const Camera& camera);
+/// Below `lowestRate` frames a second it gives up distance.
+void BuildViewDistanceStepper(const Camera& camera, float lowestRate = 40);

@@ -34,7 +34,7 @@ Object& BuildErrorCard(Object& canvas, LoginScene& login) {
     Object& panel = BuildBootCard(canvas, "OfflineCard");
     Ui::Icon(panel, "cloud_off", 72, Theme::danger);
     Ui::Label(panel, "txtOfflineTitle", "No connection", Theme::title);
-    Ui::Paragraph(panel, "txtOfflineBody", "The game's servers cannot be reached. The game keeps trying.");
+    Ui::Paragraph(panel, "txtOfflineBody", "Stridefall cannot reach its servers, and keeps trying.");
 
     Object& buttons = Ui::Row(panel, "Buttons");
     Ui::TextButton(buttons, "txtLoginExit", "Exit", Bind(login, &LoginScene::On_Exit));
