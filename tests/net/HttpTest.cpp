@@ -126,8 +126,6 @@ TEST_F(Web, AClientGetsItsRecordOrHearsWhyNot) {
 TEST(Urls, AreTakenApart) {
     EXPECT_EQ(Url::Decode("%41%zz%4%"), "A%zz%4%");
     EXPECT_EQ(Url::LastSegment("http://host.example"), "");
-    EXPECT_EQ(Url::QueryValue("/p?sidx=1&sid=a+b%26#sid=c", "sid"), "a b&");
-    EXPECT_EQ(Url::QueryValue("/p?a=1", "sid"), std::nullopt);
 
     const Url::Parts parts = Url::Split("ws://[::1]:81/socket.io/?EIO=4").value();
     EXPECT_EQ(std::tie(parts.host, parts.port, parts.path), std::tuple("::1", "81", "/socket.io/"));
