@@ -106,12 +106,20 @@ struct Mirrored {
     void Fields(auto& field) { field("url", url); }
 };
 
+/// Leaves the mirrored address in `result`, or else the error's text.
+Routine FetchMirrored(std::string url, std::string& result) {
+    try {
+        WebRecord<Mirrored> request(std::move(url));
+        result = (co_await request).url;
+    } catch (const RoutineFailure& failure) {
+        result = failure.what();
+    }
+}
+
 TEST_F(Web, AClientGetsItsRecordOrHearsWhyNot) {
     const auto outcome = [&](const std::string& path) {
         std::string result;
-        Asker().StartRoutine(FetchRecord<Mirrored>(
-            Http::Get(base + path), [&](const Mirrored& record) { result = record.url; },
-            [&](const std::string& error) { result = error; }));
+        Asker().StartRoutine(FetchMirrored(base + path, result));
         AwaitTraffic([&] { return !result.empty(); });
         return result;
     };
