@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/data/Files.h"
 
+/// What the command line asks of the game.
 struct Options {
     /// Absent when it has only printed the help or the version. Throws for a wrong option.
     static std::optional<Options> Parse(int argc, char** argv, const std::string& version);

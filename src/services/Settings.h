@@ -15,6 +15,7 @@ struct Ports {
     int chat = 0;
 };
 
+/// How the services run: where they keep their data and listen, and what the program that hosts them adds.
 struct Settings {
     Path data;
     Path starterCourses;  ///< Fill a store that has no maps.

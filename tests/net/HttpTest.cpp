@@ -106,12 +106,20 @@ struct Mirrored {
     void Fields(auto& field) { field("url", url); }
 };
 
+/// Leaves the mirrored address in `result`, or else the error's text.
+Routine FetchMirrored(std::string url, std::string& result) {
+    try {
+        WebRecord<Mirrored> request(std::move(url));
+        result = (co_await request).url;
+    } catch (const RoutineFailure& failure) {
+        result = failure.what();
+    }
+}
+
 TEST_F(Web, AClientGetsItsRecordOrHearsWhyNot) {
     const auto outcome = [&](const std::string& path) {
         std::string result;
-        Asker().StartRoutine(FetchRecord<Mirrored>(
-            Http::Get(base + path), [&](const Mirrored& record) { result = record.url; },
-            [&](const std::string& error) { result = error; }));
+        Asker().StartRoutine(FetchMirrored(base + path, result));
         AwaitTraffic([&] { return !result.empty(); });
         return result;
     };
@@ -126,8 +134,6 @@ TEST_F(Web, AClientGetsItsRecordOrHearsWhyNot) {
 TEST(Urls, AreTakenApart) {
     EXPECT_EQ(Url::Decode("%41%zz%4%"), "A%zz%4%");
     EXPECT_EQ(Url::LastSegment("http://host.example"), "");
-    EXPECT_EQ(Url::QueryValue("/p?sidx=1&sid=a+b%26#sid=c", "sid"), "a b&");
-    EXPECT_EQ(Url::QueryValue("/p?a=1", "sid"), std::nullopt);
 
     const Url::Parts parts = Url::Split("ws://[::1]:81/socket.io/?EIO=4").value();
     EXPECT_EQ(std::tie(parts.host, parts.port, parts.path), std::tuple("::1", "81", "/socket.io/"));

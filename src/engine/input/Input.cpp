@@ -109,7 +109,6 @@ void Input::Apply(const InputEvent& event, bool takenByWidget) {
 
 void Cursor::Lock() { state->lockWanted = true; }
 void Cursor::Unlock() { state->lockWanted = false; }
-bool Cursor::IsLockWanted() { return state->lockWanted; }
 bool Cursor::IsCaptured() { return state->captured; }
 
 void Cursor::Settle(bool pointerNeeded) {

@@ -38,7 +38,6 @@ namespace Cursor {
 
 void Lock();
 void Unlock();
-bool IsLockWanted();
 
 /// Whether the wish is in force: not while a window that needs the pointer is open, or the game lacks the focus.
 bool IsCaptured();

@@ -57,16 +57,6 @@ std::string Url::LastSegment(std::string_view url) {
     return Decode(path.substr(path.rfind('/') + 1));
 }
 
-std::optional<std::string> Url::QueryValue(std::string_view url, std::string_view name) {
-    url = Before(url, "#");
-    for (std::size_t mark = url.find('?'); mark != url.npos; mark = url.find('&', mark + 1)) {
-        const std::string_view parameter = Before(url.substr(mark + 1), "&");
-        if (Before(parameter, "=") == name)
-            return Decode(Strings::Replaced(parameter.substr(std::min(name.size() + 1, parameter.size())), "+", " "));
-    }
-    return {};
-}
-
 std::optional<Url::Parts> Url::Split(std::string_view url) {
     url = Before(url, "?#");
     const std::size_t mark = url.find("://");

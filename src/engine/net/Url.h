@@ -19,9 +19,6 @@ std::string Decode(std::string_view text);
 /// The last segment of the path, decoded. It may hold anything, slashes included: check it before naming a file by it.
 std::string LastSegment(std::string_view url);
 
-/// The decoded value of the first parameter of that name.
-std::optional<std::string> QueryValue(std::string_view url, std::string_view name);
-
 struct Parts {
     std::string scheme, host, port;  ///< The port is the scheme's own when the address names none.
     std::string path;

@@ -87,6 +87,13 @@ void AdminUI::On_Clone() {
     txtRes->text = "cloned!";
 }
 
+AdminUI::Clone AdminUI::LastClone() {
+    Clone clone{Preferences::GetString(cloneNameKey), Preferences::GetString(cloneNickKey)};
+    Log::Info("Prefs.CloneMapName: {}", clone.mapName);
+    Log::Info("Prefs.CloneMapNick: {}", clone.nick);
+    return clone;
+}
+
 void AdminUI::CopyIntoLocalMaps(const std::string& id) {
     if (!Files::IsPlainName(id)) throw std::runtime_error("The map's id is not a plain file name");
     const Path mapJson = Util::CacheFolder() / (id + ".json");

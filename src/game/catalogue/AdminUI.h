@@ -13,6 +13,12 @@ public:
     static constexpr const char* cloneNameKey = "CloneMapName";
     static constexpr const char* cloneNickKey = "CloneMapNick";
 
+    struct Clone {
+        std::string mapName, nick;
+    };
+    /// What the last clone left in the preferences, which the upload forms offer an administrator. Logs both.
+    static Clone LastClone();
+
     Asset<LastMapSO> lastMapSo;
     Ref<AdminApi> adminApi;
     Ref<Object> canvasAdmin;

@@ -73,7 +73,7 @@ Object& CanvasMapList::AddNewElement(Object& panelElement, Object& panelContent,
 }
 
 bool CanvasMapList::isMapFilterOK(const MapListMapData& map) {
-    return !*mapVersionFilter || Util::CompareVersions(ApiConfigSO::i->MapFormatVersion, map.version);
+    return !*mapVersionFilter || ApiConfigSO::i->OpensMapFormat(map.version);
 }
 
 void CanvasMapList::Clear() {

@@ -11,7 +11,6 @@
 #include "game/startup/ApiConfigSO.h"
 #include "game/startup/GameStateSO.h"
 #include "game/startup/SceneLoader.h"
-#include "game/startup/Util.h"
 
 namespace {
 
@@ -62,8 +61,7 @@ Routine CanvasMapList::On_ElementClickedRoutine(Ref<Object> el2, std::string map
     NoteChoice(map, maptype);
 
     CanvasMapList& list = *(*MenuScene::i)->canvasMapList;
-    if (!Util::CompareVersions(ApiConfigSO::i->MapFormatVersion, map.version))
-        co_return RefuseVersion(list, map.version);
+    if (!ApiConfigSO::i->OpensMapFormat(map.version)) co_return RefuseVersion(list, map.version);
 
     MapDownload download(map.mapid);
     Log::Info("#ml# mapurl: {}  #ml#", download.url);

@@ -1,6 +1,5 @@
 #include "game/catalogue/MapListApiManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/Strings.h"
 #include "game/catalogue/AdminSO.h"
 #include "game/startup/ApiConfigSO.h"
@@ -11,7 +10,7 @@ Routine MapListApiManager::GetMapListRoutine(std::string type, int idx, int limi
     if (adminSo->isAdminMode && limit == 1) limit = 2;
     WebRecord<MapListData> request(
         Strings::Fill(apiConfigSO->urlMapListApi, {type, std::to_string(idx), std::to_string(limit)}));
+    request.LogsReply();
     resMapListData = co_await request;
-    Log::Info("{}", request.text);
     cb(resMapListData);
 }

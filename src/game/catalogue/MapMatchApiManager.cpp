@@ -11,12 +11,11 @@ Routine MapMatchApiManager::GetMapMatchInfoRoutine(std::string mapname,
     WebRecord<MapInfoResultData> request(url);
     MapInfoResultData reply;
     try {
+        request.LogsReply("GetMapMatchInfo complete!");
         reply = co_await request;
     } catch (const RoutineFailure& failure) {
         throw RoutineFailure(std::string("GetMapMatchInfoRoutine") + failure.what());
     }
-    Log::Info("GetMapMatchInfo complete!");
     result = reply.result;
-    Log::Info("{}", request.text);
     cb(reply);
 }

@@ -1,6 +1,5 @@
 #include "game/catalogue/MapPopController.h"
 
-#include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
 #include "game/catalogue/AdminSO.h"
@@ -75,15 +74,10 @@ void MapPopController::On_Delete() {
 void MapPopController::On_SendConfirm() {
     auto& inputNickName = pnlSend->Child("inputNickName").Require<InputField>();
     auto& inputMapName = pnlSend->Child("inputMapName").Require<InputField>();
-    std::string mapName, nick;
-    if (adminSo->isAdminMode) {
-        mapName = Preferences::GetString(AdminUI::cloneNameKey);
-        nick = Preferences::GetString(AdminUI::cloneNickKey);
-        Log::Info("Prefs.CloneMapName: {}", mapName);
-        Log::Info("Prefs.CloneMapNick: {}", nick);
-    }
-    inputMapName.SetValue(mapName);
-    inputNickName.SetValue(nick);
+    AdminUI::Clone offered;
+    if (adminSo->isAdminMode) offered = AdminUI::LastClone();
+    inputMapName.SetValue(offered.mapName);
+    inputNickName.SetValue(offered.nick);
     pnlSend->Child("txtResult").Require<Text>().text.clear();
     Log::Info("inputNickName:{}", inputNickName.Value());
     Log::Info("inputMapName:{}", inputMapName.Value());

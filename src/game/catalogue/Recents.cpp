@@ -38,7 +38,7 @@ Routine Recents::GetRecentMapInfoRoutine(std::string recents_json, std::function
     WebRecord<MapListData> request(
         Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json)));
     Log::Info("recents_json: {}", recents_json);
+    request.LogsReply();
     resRecentsData = co_await request;
-    Log::Info("{}", request.text);
     cb(resRecentsData);
 }

@@ -7,8 +7,7 @@
 Routine SeasonsApiSO::FetchSeasons(std::function<void(const Seasons&)> cb) {
     Log::Warning("SeasonsApiSO url: {}", apiConfigSO->urlGetSeasons);
     WebRecord<Seasons> request(apiConfigSO->urlGetSeasons);
+    request.LogsReply("SeasonsApiSO complete!");
     activeSeasons = co_await request;
-    Log::Info("SeasonsApiSO complete!");
-    Log::Info("{}", request.text);
     cb(activeSeasons);
 }

@@ -1,6 +1,5 @@
 #include "game/editor/MapSendCanvas.h"
 
-#include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -31,15 +30,10 @@ Routine MapSendCanvas::Prepare() {
 }
 
 void MapSendCanvas::Prefill() {
-    std::string mapName, nick = Prefs->ServerNick();
-    if (adminSo->isAdminMode) {
-        mapName = Preferences::GetString(AdminUI::cloneNameKey);
-        nick = Preferences::GetString(AdminUI::cloneNickKey);
-        Log::Info("Prefs.CloneMapName: {}", mapName);
-        Log::Info("Prefs.CloneMapNick: {}", nick);
-    }
-    inputMapName->SetValue(mapName);
-    inputNickName->SetValue(nick);
+    AdminUI::Clone offered{"", Prefs->ServerNick()};
+    if (adminSo->isAdminMode) offered = AdminUI::LastClone();
+    inputMapName->SetValue(offered.mapName);
+    inputNickName->SetValue(offered.nick);
     txtResult->text.clear();
 }
 

@@ -10,9 +10,8 @@ Routine InviteApiManager::GetCodeRoutine(std::string server, std::string room,
         Strings::Fill(apiConfigSO->getInviteCodeUrl, {Url::EscapeSegment(server), Url::EscapeSegment(room)});
     Log::Info("GetCode url{}", url);
     WebRecord<GetCodeResult> request(url);
+    request.LogsReply("routimeGetCode complete!");
     const GetCodeResult resGetCode = co_await request;
-    Log::Info("routimeGetCode complete!");
-    Log::Info("{}", request.text);
     cb(resGetCode);
 }
 
@@ -20,8 +19,7 @@ Routine InviteApiManager::GetRoomRoutine(std::string code, std::function<void(co
     const std::string url = Strings::Fill(apiConfigSO->getInviteRoomUrl, {Url::EscapeSegment(code)});
     Log::Info("GetRoom url{}", url);
     WebRecord<GetRoomResult> request(url);
+    request.LogsReply("routimeGetRoom complete!");
     const GetRoomResult resGetRoom = co_await request;
-    Log::Info("routimeGetRoom complete!");
-    Log::Info("{}", request.text);
     cb(resGetRoom);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/StateAsset.h"
 
+/// The room code shown to the player and sent with the statistics. `noCode` until a room has one.
 class InviteUiSO : public StateAsset {
 public:
     static constexpr const char* noCode = "---";

@@ -12,7 +12,6 @@
 #include "game/startup/ApiConfigSO.h"
 #include "game/startup/GameStateSO.h"
 #include "game/startup/SceneLoader.h"
-#include "game/startup/Util.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ Routine SeasonNextMap::NextLevelRoutine(std::string routineName) {
     Log::Info("{}", routineName);
     Log::Info("{}", ToJson(nextLevel));
     Log::Info("nextmap: {} {}", nextLevel.name, nextLevel.id);
-    if (!Util::CompareVersions(ApiConfigSO::i->MapFormatVersion, nextLevel.version))
-        co_return canvasLoading->Fail(LaunchFailure::TooNew);
+    if (!ApiConfigSO::i->OpensMapFormat(nextLevel.version)) co_return canvasLoading->Fail(LaunchFailure::TooNew);
 
     canvasLoading->Show("Connecting...");
     MapInfoData match;

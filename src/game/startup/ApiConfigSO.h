@@ -12,6 +12,8 @@ public:
 
     /// The newest map format that this build opens.
     std::string MapFormatVersion = "1.5.0";
+    /// Whether this build opens a map of format `version`. False, with an error line, when it cannot be read.
+    bool OpensMapFormat(const std::string& version) const;
 
     std::string urlOnlineCheck = "https://api.stridefall.example/check";
     std::string urlUser_GetKey = "https://api.stridefall.example/new_ukey";

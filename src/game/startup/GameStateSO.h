@@ -12,6 +12,7 @@ inline std::string NameOf(GameMode mode) {
     return names[static_cast<int>(mode)];
 }
 
+/// Which map is in play and how it was reached, kept across scenes.
 class GameStateSO : public StateAsset {
 public:
     static constexpr Asset<GameStateSO> i{};

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StateAsset.h"
 
+/// Posts the administrator's forms, and hands the reply on as text.
 class HttpHelperSO : public StateAsset {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;

@@ -12,3 +12,8 @@ void WebRequest::Fail(const std::string& error) {
     Log::Error("{}", error);
     throw RoutineFailure(error);
 }
+
+void WebRequest::LogReply(const std::string& done, const std::string& text) {
+    if (!done.empty()) Log::Info("{}", done);
+    Log::Info("{}", text);
+}

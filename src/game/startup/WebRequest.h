@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/data/Record.h"
 #include "engine/net/Http.h"
@@ -20,39 +20,39 @@ public:
 
 protected:
     [[noreturn]] static void Fail(const std::string& error);
+    static void LogReply(const std::string& done, const std::string& text);
 };
 
 /// A WebRequest that gives the reply as a record. A malformed reply fails in the same way as a lost one.
 ///
-///     cb(co_await WebRecord<Score>(url));
+///     WebRecord<Score> request(url);
+///     request.LogsReply("Score complete!");
+///     cb(co_await request);
 template <class Record>
 class WebRecord : public WebRequest {
 public:
     using WebRequest::WebRequest;
 
+    /// Once the reply reads as a record, logs `done`, unless it is empty, and then the reply as it came.
+    void LogsReply(std::string_view done = {}) {
+        doneLine = done;
+        logsReply = true;
+    }
+
     Record await_resume() {
         text = WebRequest::await_resume();
+        Record record{};
         try {
-            return FromJson<Record>(text);
+            record = FromJson<Record>(text);
         } catch (const JsonError& error) {
             Fail(error.what());
         }
+        if (logsReply) LogReply(doneLine, text);
+        return record;
     }
 
-    std::string text;  ///< The reply as it came, for a client that names its request and logs this afterwards.
+private:
+    std::string text;
+    std::string doneLine;
+    bool logsReply = false;
 };
-
-/// The whole of a client that only asks: calls `cb` with the record, or else `failed`, if given, with the error's text.
-/// It ends normally either way.
-template <class Record>
-Routine FetchRecord(Http::Request request, std::function<void(const Record&)> cb,
-                    std::function<void(const std::string&)> failed = {}) {
-    Record record{};
-    try {
-        record = co_await WebRecord<Record>(std::move(request));
-    } catch (const RoutineFailure& failure) {
-        if (failed) failed(failure.what());
-        co_return;
-    }
-    if (cb) cb(record);
-}
