@@ -81,10 +81,15 @@ protected:
         }
     }
 
-    /// Clicks until the game reacts: a click that arrives before the screen is ready does nothing.
+    /// Clicks until the game reacts: a click that arrives before the screen is ready does nothing. The click that
+    /// closes the window may find it gone.
     static void ClickUntil(VirtualDesktop& desktop, Vec2 point, const std::function<bool()>& done) {
         WaitUntil([&] {
-            desktop.Click(point);
+            try {
+                desktop.Click(point);
+            } catch (const std::runtime_error&) {
+                if (!done()) throw;
+            }
             for (int poll = 0; poll < 50; ++poll, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
                 if (done()) return true;
             return false;
@@ -134,7 +139,7 @@ TEST_F(Playthrough, ANewPlayerFinishesTheFirstCourseThenBuildsAndSavesAMap) {
     Look(desktop, "my-maps");
 
     desktop.Do({"key", "Escape"});
-    ClickUntil(desktop, way.quit, [&] { return game.HasEnded(); });
+    ClickUntil(desktop, way.quit, [&] { return !desktop.GameShown(); });
     EXPECT_EQ(game.AwaitExit(), 0) << game.output;
     EXPECT_THAT(game.output, Not(HasSubstr("[error]")));
     EXPECT_EQ(SavedMap(DesktopFolders(playerHome)).data.size(), way.islandBlocks + 1);

@@ -104,11 +104,17 @@ VirtualDesktop::VirtualDesktop()
       display(":" + server.AwaitLine()),
       variable("DISPLAY=" + display) {}
 
-void VirtualDesktop::Do(std::vector<std::string> command) {
+int VirtualDesktop::Run(const std::vector<std::string>& command) {
     ChildProcess xdotool(Joined({"xdotool"}, command), {variable});
     WaitUntil([&] { return HasEnded(xdotool); });
-    if (xdotool.Stop() != 0) throw std::runtime_error("xdotool " + command.front() + " failed");
+    return xdotool.Stop();
 }
+
+void VirtualDesktop::Do(std::vector<std::string> command) {
+    if (Run(command) != 0) throw std::runtime_error("xdotool " + command.front() + " failed");
+}
+
+bool VirtualDesktop::GameShown() { return Run({"search", "--onlyvisible", "--name", "^Stridefall$"}) == 0; }
 
 void VirtualDesktop::FocusGame() {
     ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Stridefall$"}, {variable});

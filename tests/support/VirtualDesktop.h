@@ -51,6 +51,8 @@ public:
     void Do(std::vector<std::string> command);
     /// Does what a window manager would, once the game has a window.
     void FocusGame();
+    /// Whether the game's window is on the screen.
+    bool GameShown();
     /// `point` is in pixels from the window's bottom left.
     void Click(Vec2 point);
     /// As the window's close button does.
@@ -62,6 +64,9 @@ public:
     Picture Screenshot(const std::string& name);
 
 private:
+    /// Gives xdotool's exit code.
+    int Run(const std::vector<std::string>& command);
+
     ChildProcess server;
     std::string display, variable;
     unsigned long window = 0;
