@@ -67,17 +67,26 @@ protected:
         desktop.Screenshot(name);
     }
 
-    /// Holds forward and jump, as the first course asks, and picks up at the checkpoint after a fall.
-    int RunToTheFinish(VirtualDesktop& desktop, GameProcess& game) {
+    /// Holds forward and jump, as the first course asks. After a fall, it picks up at the last checkpoint that the log
+    /// reported, or at the start.
+    static int RunToTheFinish(VirtualDesktop& desktop, GameProcess& game) {
+        const std::vector<std::string> hold{"keydown", "w", "keydown", "space"}, let{"keyup", "space", "keyup", "w"};
+        enum Event { finish, checkpoint, fall };
         int falls = 0;
+        bool checkpointReached = false;
+        desktop.Do(hold);
         for (;;) {
-            desktop.Do({"keydown", "w", "keydown", "space"});
-            const bool fell = game.AwaitFirstOf({"OnLavelComplete", "Olay_OyuncuDustu"}) == 1;
-            desktop.Do({"keyup", "space", "keyup", "w"});
-            if (!fell) return falls;
+            const auto event = game.AwaitFirstOf({"OnLavelComplete", "lastCheckpoint:", "Olay_OyuncuDustu"});
+            if (event == checkpoint) {
+                checkpointReached = true;
+                continue;
+            }
+            desktop.Do(let);
+            if (event == finish) return falls;
             Look(desktop, fmt::format("fall-{}", ++falls));
             if (falls == 3) throw std::runtime_error("The player keeps falling off the first course");
-            desktop.Do({"key", "c"});
+            desktop.Do({"key", checkpointReached ? "c" : "r"});
+            desktop.Do(hold);
         }
     }
 
