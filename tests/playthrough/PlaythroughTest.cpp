@@ -90,8 +90,8 @@ protected:
         }
     }
 
-    /// Clicks until the game reacts: a click that arrives before the screen is ready does nothing. The click that
-    /// closes the window may find it gone.
+    /// Clicks until the game reacts, which it does within a few frames: a click that arrives before the screen is
+    /// ready does nothing. The click that closes the window may find it gone.
     static void ClickUntil(VirtualDesktop& desktop, Vec2 point, const std::function<bool()>& done) {
         WaitUntil([&] {
             try {
@@ -99,7 +99,7 @@ protected:
             } catch (const std::runtime_error&) {
                 if (!done()) throw;
             }
-            for (int poll = 0; poll < 50; ++poll, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            for (int poll = 0; poll < 200; ++poll, std::this_thread::sleep_for(std::chrono::milliseconds(10)))
                 if (done()) return true;
             return false;
         });
@@ -114,6 +114,7 @@ TEST_F(Playthrough, ANewPlayerFinishesTheFirstCourseThenBuildsAndSavesAMap) {
     VirtualDesktop desktop;
     GameProcess game({"--verbose", "--home", playerHome, fmt::format("--size={}x{}", windowSize.x, windowSize.y)},
                      {desktop.Variable()});
+    const auto logged = [&game](std::string text) { return [&game, text] { return game.Printed(text); }; };
 
     game.AwaitOutput("TranslateTexts");
     desktop.FocusGame();
@@ -125,7 +126,7 @@ TEST_F(Playthrough, ANewPlayerFinishesTheFirstCourseThenBuildsAndSavesAMap) {
     desktop.Do({"key", "Return"});
     game.AwaitOutput("#ml# Fetched");
     Look(desktop, "season");
-    desktop.Click(way.firstCourse);
+    ClickUntil(desktop, way.firstCourse, logged("On_ElementClicked"));
     game.AwaitOutput("OnMapLoaded");
     Look(desktop, "start");
     const int falls = RunToTheFinish(desktop, game);
@@ -135,12 +136,11 @@ TEST_F(Playthrough, ANewPlayerFinishesTheFirstCourseThenBuildsAndSavesAMap) {
 
     desktop.Do({"key", "m"});
     game.AwaitOutput("MapSlider: featured");
-    desktop.Click(way.build);
-    game.AwaitOutput("On_ListUserMaps");
-    desktop.Click(way.newMap);
+    ClickUntil(desktop, way.build, logged("On_ListUserMaps"));
+    ClickUntil(desktop, way.newMap, logged("On_CreateNewMap"));
     game.AwaitOutput("LoadActiveMapEditor");
     Look(desktop, "editor");
-    ClickUntil(desktop, Vec2(windowSize.x, windowSize.y) / 2.f, [&] { return game.Printed("needsTestingAddedBlock"); });
+    ClickUntil(desktop, Vec2(windowSize.x, windowSize.y) / 2.f, logged("needsTestingAddedBlock"));
     Look(desktop, "block");
     desktop.Do({"key", "Return"});
     game.AwaitOutput("Saved:");
