@@ -1,4 +1,4 @@
-#include "VirtualDesktop.h"
+#include "support/VirtualDesktop.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
