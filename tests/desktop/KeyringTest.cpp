@@ -1,6 +1,5 @@
-
-#include "VirtualDesktop.h"
 #include "support/GameTest.h"
+#include "support/VirtualDesktop.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "VirtualDesktop.h"
 #include "game/multiplayer/NetworkPlayerMp.h"
 #include "scenes/theme/Theme.h"
 #include "support/Course.h"
 #include "support/GameTest.h"
+#include "support/VirtualDesktop.h"
 
 namespace {
 
@@ -68,7 +68,6 @@ TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
     const std::vector<std::string> environment{desktop.Variable(), "HOME=" + playerHome, "XDG_DATA_HOME=",
                                                "XDG_CACHE_HOME=", "XDG_CONFIG_HOME=" + playerHome + "/settings"};
     GameProcess first({"--verbose"}, environment);
-    first.AwaitOutput("TranslateTexts");
     desktop.FocusGame();
     WaitUntil([&] { return std::abs(static_cast<int>(desktop.PixelAt(0, 0) >> 8 & 255) - Theme::skyTop.g * 255) < 3; });
     PassTheGate(desktop, first);

@@ -21,8 +21,9 @@ void BuildKings(MpCanvas& banners, Object& corner, Object& canvas) {
     banners.txtKingKose = Ui::Label(reigning, "KingCornerNick", "", {.size = 17, .weight = 800});
 
     Object& column = Ui::Column(canvas, "KingColumn");
-    Ui::Area(column).Place(Anchor::Top, {0, 88}, {720, 0});
-    Object& crowned = CrownedPill(column, "KingBanner", 52, Theme::panel);
+    // Between the clock and the top of the end-of-run window, which it announces.
+    Ui::Area(column).Place(Anchor::Top, {0, 83}, {720, 0});
+    Object& crowned = CrownedPill(column, "KingBanner", 44, Theme::panel);
     banners.panelKingOrta = crowned;
     crowned.Require<Image>().borderWidth = 3;
     crowned.Require<Image>().borderColor = Theme::primary;

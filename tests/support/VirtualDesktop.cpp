@@ -1,4 +1,4 @@
-#include "VirtualDesktop.h"
+#include "support/VirtualDesktop.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -39,6 +39,15 @@ bool HasEnded(const ChildProcess& process) {
     return waitid(P_PID, process.Id(), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
 
+/// Throws when the server has no such window, or no longer.
+auto WindowImage(Display* connection, unsigned long window, int x, int y, Size size) {
+    constexpr auto destroy = [](XImage* image) { XDestroyImage(image); };  // A macro, so not to be taken by address.
+    std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(connection, window, x, y, size.x, size.y, AllPlanes, ZPixmap));
+    if (!image) throw std::runtime_error("The game's window cannot be read");
+    return image;
+}
+
 }  // namespace
 
 void WaitUntil(const std::function<bool()>& done) {
@@ -60,18 +69,31 @@ void GameProcess::Read() {
     while (const auto line = process.TakeLine()) output += *line + '\n';
 }
 
-void GameProcess::AwaitOutput(const std::string& text) {
-    WaitUntil([&] {
-        const bool ended = HasEnded(process);
-        Read();
-        const bool found = output.find(text) != output.npos;
-        if (ended && !found) throw std::runtime_error("The game ended early:\n" + output);
-        return found;
-    });
+std::optional<std::size_t> GameProcess::FirstPrinted(const std::vector<std::string>& texts) {
+    Read();
+    std::optional<std::size_t> first;
+    std::size_t at = output.npos;
+    for (std::size_t each = 0; each < texts.size(); ++each)
+        if (const auto found = output.find(texts[each], seen); found < at) first = each, at = found;
+    if (first) seen = at + texts[*first].size();
+    return first;
 }
 
+std::size_t GameProcess::AwaitFirstOf(const std::vector<std::string>& texts) {
+    std::optional<std::size_t> first;
+    WaitUntil([&] {
+        const bool ended = HasEnded();
+        first = FirstPrinted(texts);
+        if (ended && !first) throw std::runtime_error("The game ended early:\n" + output);
+        return first.has_value();
+    });
+    return *first;
+}
+
+bool GameProcess::HasEnded() { return ::HasEnded(process); }
+
 int GameProcess::AwaitExit() {
-    WaitUntil([&] { return Read(), HasEnded(process); });
+    WaitUntil([&] { return Read(), HasEnded(); });
     Read();
     return process.Stop();
 }
@@ -82,21 +104,33 @@ VirtualDesktop::VirtualDesktop()
       display(":" + server.AwaitLine()),
       variable("DISPLAY=" + display) {}
 
-void VirtualDesktop::Do(std::vector<std::string> command) {
+int VirtualDesktop::Run(const std::vector<std::string>& command) {
     ChildProcess xdotool(Joined({"xdotool"}, command), {variable});
     WaitUntil([&] { return HasEnded(xdotool); });
-    if (xdotool.Stop() != 0) throw std::runtime_error("xdotool " + command.front() + " failed");
+    return xdotool.Stop();
 }
+
+void VirtualDesktop::Do(std::vector<std::string> command) {
+    if (Run(command) != 0) throw std::runtime_error("xdotool " + command.front() + " failed");
+}
+
+bool VirtualDesktop::GameShown() { return Run({"search", "--onlyvisible", "--name", "^Stridefall$"}) == 0; }
 
 void VirtualDesktop::FocusGame() {
     ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Stridefall$"}, {variable});
     window = std::stoul(search.AwaitLine());
     Do({"windowfocus", "--sync", std::to_string(window)});
+
+    const auto connection = Connect(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(connection.get(), window, &attributes))
+        throw std::runtime_error("The game's window has gone");
+    windowSize = {attributes.width, attributes.height};
 }
 
 void VirtualDesktop::Click(Vec2 point) {
-    const Size at(point.x, screen.y - point.y);
-    Do({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"});
+    const Size at(point.x, windowSize.y - point.y);
+    Do({"mousemove", "--window", std::to_string(window), std::to_string(at.x), std::to_string(at.y), "click", "1"});
 }
 
 void VirtualDesktop::CloseGame() {
@@ -112,8 +146,22 @@ void VirtualDesktop::CloseGame() {
 
 unsigned long VirtualDesktop::PixelAt(int x, int y) {
     const auto connection = Connect(display);
-    XImage* image = XGetImage(connection.get(), window, x, y, 1, 1, AllPlanes, ZPixmap);
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return pixel & 0xFFFFFF;
+    return XGetPixel(WindowImage(connection.get(), window, x, y, {1, 1}).get(), 0, 0) & 0xFFFFFF;
+}
+
+Picture VirtualDesktop::Screenshot(const std::string& name) {
+    const auto connection = Connect(display);
+    const auto image = WindowImage(connection.get(), window, 0, 0, windowSize);
+    Picture picture(windowSize);
+    for (int y = 0; y < windowSize.y; ++y)
+        for (int x = 0; x < windowSize.x; ++x) {
+            const unsigned long pixel = XGetPixel(image.get(), x, y);
+            const auto at = picture.rgba.begin() + 4 * (y * windowSize.x + x);
+            at[0] = pixel >> 16 & 255, at[1] = pixel >> 8 & 255, at[2] = pixel & 255, at[3] = 255;
+        }
+    if (const char* folder = std::getenv("STRIDEFALL_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        Files::Write(Path(folder) / (name + ".png"), picture.ToPng());
+    }
+    return picture;
 }
