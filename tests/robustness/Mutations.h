@@ -11,8 +11,8 @@
 #include "engine/data/Json.h"
 
 /// Damages valid samples the way files and messages get damaged: flipped bits, bytes gained and lost, two samples
-/// spliced, a cut anywhere, and at the JSON level numbers, kinds and sizes swapped. The same seed gives the same
-/// damage.
+/// spliced, a cut anywhere, and in the JSON that a text holds or ends with, numbers, kinds and sizes swapped. The same
+/// seed gives the same damage.
 class Mutator {
 public:
     explicit Mutator(std::vector<std::string> samples, std::uint32_t seed = 20261230)
@@ -54,7 +54,8 @@ private:
 
     void Damage(std::string& text) {
         const std::size_t at = Below(text.size() + 1);
-        switch (Below(text.starts_with('{') || text.starts_with('[') ? 8 : 6)) {
+        const std::size_t json = text.find_first_of("{[");
+        switch (Below(json != text.npos ? 8 : 6)) {
             case 0:
                 if (!text.empty()) text[Below(text.size())] ^= static_cast<char>(1 << Below(8));
                 break;
@@ -77,9 +78,9 @@ private:
                 break;
             default:
                 try {
-                    Json tree = Json::Parse(text);
+                    Json tree = Json::Parse(std::string_view(text).substr(json));
                     SwapSomeValue(tree);
-                    text = tree.Text();
+                    text = text.substr(0, json) + tree.Text();
                 } catch (const JsonError&) {
                 }
         }

@@ -31,8 +31,14 @@ public:
     /// What was made, changed or removed, by path.
     std::vector<std::string> Changes() const {
         std::vector<std::string> changes;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(elsewhere.path))
-            changes.push_back("made " + entry.path().string());
+        for (auto entry = std::filesystem::recursive_directory_iterator(elsewhere.path); entry != decltype(entry)();
+             ++entry) {
+            // The OpenGL driver keeps its compiled shaders below the cache folder, as it does for every program.
+            if (entry->path().filename() == "mesa_shader_cache")
+                entry.disable_recursion_pending();
+            else
+                changes.push_back("made " + entry->path().string());
+        }
         const auto after = Listing();
         for (const auto& [path, stamp] : after)
             if (!before.contains(path) || before.at(path) != stamp) changes.push_back("wrote " + path);
