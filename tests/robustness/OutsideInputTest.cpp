@@ -1,11 +1,8 @@
 #include <fmt/format.h>
 
-#include <future>
-
 #include "desktop/DeviceProfile.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
-#include "engine/net/HttpClient.h"
 #include "engine/net/Packets.h"
 #include "engine/render/RichText.h"
 #include "game/ads/VideoAdsJson.h"
@@ -24,6 +21,7 @@
 #include "game/startup/ResultCheckWebApi.h"
 #include "game/startup/UserApi.h"
 #include "robustness/Mutations.h"
+#include "robustness/Samples.h"
 #include "robustness/Watch.h"
 #include "services/http/Message.h"
 #include "support/Course.h"
@@ -58,17 +56,6 @@ std::string Printable(std::string_view input) {
     for (const unsigned char byte : input.substr(0, 300))
         shown += byte >= 0x20 && byte < 0x7f ? std::string(1, byte) : fmt::format("\\x{:02x}", byte);
     return shown + (input.size() > 300 ? "..." : "");
-}
-
-/// A GET of the real services, as it comes.
-std::string Fetch(const TestServices& services, const std::string& path, Http::Request request = {}) {
-    HttpClient client;
-    std::promise<Http::Response> reply;
-    request.url = services.Url() + path;
-    client.Start(request, [&](Http::Response response) { reply.set_value(std::move(response)); });
-    Http::Response response = reply.get_future().get();
-    if (!response.Ok()) throw std::runtime_error(path + ": " + response.error);
-    return response.body;
 }
 
 class OutsideInput : public EngineTest {
@@ -118,8 +105,8 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
     services.store.PlaceInSeason(map, "S1", 0);
     services.store.AddGhost({map.id, "Ann"}, GhostSample());
     const std::string code = std::to_string(services.store.RoomCode(map));
-    const std::string recents =
-        Fetch(services, "/maps/recents", Http::Post("", Http::Form().Add("recents", R"({"list_recents": ["Tower"]})")));
+    const std::string recents = Fetch(services.Url() + "/maps/recents",
+                                      Http::Post("", Http::Form().Add("recents", R"({"list_recents": ["Tower"]})")));
 
     const Path preferences = home.path / "preferences.json", device = home.path / "device.json";
     const std::string pictureJpeg = Pattern({23, 9}).ToJpeg(70), picturePng = Pattern({9, 23}).ToPng();
@@ -134,25 +121,25 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
           Files::Read(courses / "portal-works.json")},
          AsRecord<MapData>()},
         {"ghost file", {GhostSample()}, AsRecord<GhostData>()},
-        {"configuration", {Fetch(services, "/check")}, AsRecord<ResultCheckWebApi>()},
-        {"map list", {Fetch(services, "/maps/featured/0?limit=5"), recents}, AsRecord<MapListData>()},
+        {"configuration", {Fetch(services.Url() + "/check")}, AsRecord<ResultCheckWebApi>()},
+        {"map list", {Fetch(services.Url() + "/maps/featured/0?limit=5"), recents}, AsRecord<MapListData>()},
         {"recent maps", {R"({"list_recents":["Tower","Other"]})"}, AsRecord<RecentsData>()},
-        {"match", {Fetch(services, "/match/Tower")}, AsRecord<MapInfoResultData>()},
-        {"seasons", {Fetch(services, "/seasons")}, AsRecord<SeasonsApiSO::Seasons>()},
-        {"ghost list", {Fetch(services, "/ghosts/" + map.id)}, AsRecord<ResultGetGhosts>()},
+        {"match", {Fetch(services.Url() + "/match/Tower")}, AsRecord<MapInfoResultData>()},
+        {"seasons", {Fetch(services.Url() + "/seasons")}, AsRecord<SeasonsApiSO::Seasons>()},
+        {"ghost list", {Fetch(services.Url() + "/ghosts/" + map.id)}, AsRecord<ResultGetGhosts>()},
         {"upload replies",
          {R"({"res":"success"})", R"({"error":"1","res":"Too big"})"},
          AsRecord<Kestro::Mainmenu::ResultMapUpload>()},
         {"ghost upload reply", {R"({"res":"success"})"}, AsRecord<ResultGhostUpload>()},
         {"map reply", {R"({"res":"success","id":"m1"})"}, AsRecord<Kestro::Mainmenu::ResultMapData>()},
-        {"user key", {Fetch(services, "/new_ukey")}, AsRecord<NewUserKeyResult>()},
+        {"user key", {Fetch(services.Url() + "/new_ukey")}, AsRecord<NewUserKeyResult>()},
         {"account deletion", {R"({"res":"success"})"}, AsRecord<DeleteUserResult>()},
         {"statistics reply", {R"({"res":"ok"})"}, AsRecord<ResultSendHttpStats>()},
-        {"room code", {Fetch(services, "/code/eu1/Tower")}, AsRecord<GetCodeResult>()},
-        {"room of a code", {Fetch(services, "/room/" + code)}, AsRecord<GetRoomResult>()},
+        {"room code", {Fetch(services.Url() + "/code/eu1/Tower")}, AsRecord<GetCodeResult>()},
+        {"room of a code", {Fetch(services.Url() + "/room/" + code)}, AsRecord<GetRoomResult>()},
         {"invitation", {R"({"doc":{"sid":"s1","code":"123456"}})"}, AsRecord<GetInviteResult>()},
         {"admin replies", {R"({"res":"success"})", R"({"res":"Not allowed"})"}, AsRecord<SeasonResult>()},
-        {"video ads", {Fetch(services, "/videoads.json")}, AsRecord<VideoAdsJson>()},
+        {"video ads", {Fetch(services.Url() + "/videoads.json")}, AsRecord<VideoAdsJson>()},
         {"engine.io payload",
          {"0{\"sid\":\"a\",\"upgrades\":[\"websocket\"],\"pingInterval\":25000,\"pingTimeout\":20000}\x1e"
           "42[\"chatmessage\",{\"msg\":\"hi\",\"nick\":\"Ann\"}]\x1e"
