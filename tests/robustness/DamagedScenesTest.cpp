@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/net/Packets.h"
 #include "multiplayer/ScriptedRoom.h"
 #include "robustness/Mutations.h"
@@ -19,7 +20,7 @@ protected:
         Press(Key::W);
         Press(Key::Space);
         for (int frame = 0; frame < frames; ++frame) {
-            MoveMouse({7, frame % 5 - 2.f});
+            if (Cursor::IsCaptured()) MoveMouse({7, frame % 5 - 2.f});  // A hostile event may well open a dialog.
             Step();
         }
         Release(Key::Space);

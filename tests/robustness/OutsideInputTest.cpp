@@ -219,7 +219,7 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
          }},
     };
 
-    const FolderWatch watch({platform.folders.assets, std::filesystem::current_path()});
+    const FolderWatch watch({platform.folders.assets});
     FeedAll(readers, Mutator::Count(400));
     EXPECT_THAT(watch.Changes(), testing::IsEmpty());
 }
