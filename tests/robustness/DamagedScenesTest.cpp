@@ -20,7 +20,7 @@ protected:
         Press(Key::W);
         Press(Key::Space);
         for (int frame = 0; frame < frames; ++frame) {
-            if (Cursor::IsCaptured()) MoveMouse({7, frame % 5 - 2.f});  // A hostile event may well open a dialog.
+            if (Cursor::IsCaptured()) MoveMouse({7, frame % 5 - 2.f});  // Not after the finish, or a fall.
             Step();
         }
         Release(Key::Space);
