@@ -40,6 +40,13 @@ public:
         return text;
     }
 
+    /// Damage that leaves the JSON well formed, for a reader whose interest lies beyond the parser.
+    std::string NextWellFormed() {
+        std::string text = samples[Below(samples.size())];
+        for (int times = 1 + static_cast<int>(Below(3)); times > 0; --times) Damage(text, true);
+        return text;
+    }
+
 private:
     static constexpr std::size_t shortSample = 400;  ///< Bytes. Up to this, every cut is tried.
 
@@ -52,10 +59,10 @@ private:
         return Below(2) ? telling[Below(telling.size())] : static_cast<char>(Below(256));
     }
 
-    void Damage(std::string& text) {
+    void Damage(std::string& text, bool wellFormed = false) {
         const std::size_t at = Below(text.size() + 1);
         const std::size_t json = text.find_first_of("{[");
-        switch (Below(json != text.npos ? 8 : 6)) {
+        switch (wellFormed ? 6 : Below(json != text.npos ? 8 : 6)) {
             case 0:
                 if (!text.empty()) text[Below(text.size())] ^= static_cast<char>(1 << Below(8));
                 break;
@@ -77,6 +84,7 @@ private:
                 text.resize(at);
                 break;
             default:
+                if (json == text.npos) break;
                 try {
                     Json tree = Json::Parse(std::string_view(text).substr(json));
                     SwapSomeValue(tree);
@@ -114,6 +122,12 @@ private:
             4.9e-324,
             0.5,
             -2147483648.5,
+            99'999.5,
+            -100'000,
+            100'001,
+            3.4e38,
+            1e-7,
+            -0.0,
             "",
             "12",
             "-1e999",
