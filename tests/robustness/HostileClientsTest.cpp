@@ -83,7 +83,75 @@ private:
     std::string received;
 };
 
+/// One request over a connection of its own, whose answer is read until the server hangs up. Gives its status line,
+/// or "held open" when the server keeps the connection for over five seconds after the client has ended its side.
+std::string Ask(const std::string& url, std::string_view request) {
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in to{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+    if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("Refused");
+    send(handle, request.data(), request.size(), MSG_NOSIGNAL);
+    shutdown(handle, SHUT_WR);  // So that a request that promises more than it holds ends here.
+    std::string answer;
+    char bytes[4096];
+    for (pollfd watch{handle, POLLIN, 0};;) {
+        if (poll(&watch, 1, 5000) != 1) {
+            close(handle);
+            return "held open";
+        }
+        const ssize_t count = recv(handle, bytes, sizeof bytes, 0);
+        if (count <= 0) break;
+        answer.append(bytes, count);
+    }
+    close(handle);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
 }  // namespace
+
+TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse) {
+    TestServices services;
+    const Services::StoredMap map = services.AddMap({.name = "Tower"});
+    const std::string head = "Host: 127.0.0.1\r\nConnection: close\r\n";
+    const std::string multipart =
+        "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
+        "--b\r\nContent-Disposition: form-data; name=\"map\"; filename=\"map.dat\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n{\"data\":[]}\r\n--b--\r\n";
+    const std::string form = "nick=Ann&mapname=Tower&mapid=" + map.id + "&type=king&time=12&len=3&distance=9";
+    Mutator mutator({
+        "GET /maps/new/0?limit=10 HTTP/1.1\r\n" + head + "\r\n",
+        "GET /match/Tower HTTP/1.1\r\n" + head + "\r\n",
+        "GET /files/" + map.id + ".json HTTP/1.1\r\n" + head + "Range: bytes=0-10\r\n\r\n",
+        "GET /invite/123456 HTTP/1.1\r\nHost: [::1]:4000\r\nX-Forwarded-For: 10.0.0.1\r\n\r\n",
+        fmt::format("POST /map/Tower%2F2 HTTP/1.1\r\n{}Content-Type: multipart/form-data; boundary=b\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    head, multipart.size(), multipart),
+        fmt::format("POST /ghosts/ HTTP/1.1\r\n{}Content-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    head, form.size(), form),
+        fmt::format("POST /newstat HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head,
+                    form.size(), form),
+        "GET /socket.io/?EIO=4&transport=polling HTTP/1.1\r\n" + head + "\r\n",
+    });
+
+    const std::string cutShort[]{
+        "GET /che",
+        "POST /ghosts/ HTTP/1.1\r\n" + head + "Content-Length: 88\r\n\r\n" + form.substr(0, 20),
+        "POST /newstat HTTP/1.1\r\n" + head + "Transfer-Encoding: chunked\r\n\r\n58\r\nnick=Ann",
+    };
+    for (const std::string& request : cutShort)
+        EXPECT_EQ(Ask(services.Url(), request), "HTTP/1.1 400 Bad Request") << request;
+
+    const Stopwatch clock;
+    std::map<std::string, int> statuses;
+    int sent = 0;
+    for (; sent < Mutator::Count(400); ++sent) ++statuses[Ask(services.Url(), mutator.Next()).substr(0, 12)];
+    std::string seen;
+    for (const auto& [status, count] : statuses) seen += fmt::format(" {} \"{}\",", count, status);
+    fmt::print("{} damaged requests in {:.1f} s, answered:{}\n", sent, clock.Seconds(), seen);
+
+    EXPECT_FALSE(statuses.contains("held open"));
+    EXPECT_THAT(Fetch(services.Url() + "/match/Tower"), testing::HasSubstr("ipport"));
+}
 
 TEST(HostileClients, DamagedPacketsCostTheRoomServerNoMoreThanTheirSendersConnection) {
     TestServices services;
