@@ -4,6 +4,7 @@
 #include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
 #include "engine/net/Packets.h"
+#include "engine/platform/Video.h"
 #include "engine/render/RichText.h"
 #include "game/ads/VideoAdsJson.h"
 #include "game/analytics/AnalyticsManagerSO.h"
@@ -108,7 +109,8 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
     const std::string recents = Fetch(services.Url() + "/maps/recents",
                                       Http::Post("", Http::Form().Add("recents", R"({"list_recents": ["Tower"]})")));
 
-    const Path preferences = home.path / "preferences.json", device = home.path / "device.json";
+    const Path preferences = home.path / "preferences.json", device = home.path / "device.json",
+               video = home.path / "video.mp4";
     const std::string pictureJpeg = Pattern({23, 9}).ToJpeg(70), picturePng = Pattern({9, 23}).ToPng();
     const std::string multipart =
         "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
@@ -184,6 +186,17 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
                  if (picture.rgba.size() != std::size_t{4} * picture.size.x * picture.size.y)
                      throw std::logic_error("The pixels do not fill the picture");
              } catch (const PictureError&) {
+             }
+         }},
+        {"video",
+         {Files::Read(platform.folders.assets / "../tests/ads/red-then-blue.mp4")},
+         [&](const std::string& bytes) {
+             Files::Write(video, bytes);
+             try {
+                 const std::shared_ptr<VideoStream> stream = platform.openVideo(video);
+                 for (int frame = 0; frame < 100 && stream->NextFrame(); ++frame) {
+                 }
+             } catch (const std::runtime_error&) {
              }
          }},
         {"preferences",
