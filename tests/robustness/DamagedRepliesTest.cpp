@@ -1,11 +1,13 @@
 #include "catalogue/MenuTest.h"
 #include "robustness/Mutations.h"
 #include "robustness/Samples.h"
+#include "robustness/Watch.h"
 
 namespace {
 
 /// The real game, whose services answer with damaged documents. Errors in the log are what such replies may well
-/// cause; what counts is that the game goes on, and that a good reply afterwards is taken as before.
+/// cause; what counts is that the game goes on, that a good reply afterwards is taken as before, and that its folders
+/// hold all it writes.
 class DamagedReplies : public MenuTest {
 protected:
     void SetUp() override {
@@ -28,7 +30,13 @@ protected:
         fmt::print("{:>16}: {:4} damaged replies in {:5.1f} s\n", path, count, clock.Seconds());
     }
 
+    void TearDown() override {
+        MenuTest::TearDown();
+        EXPECT_THAT(watch.Changes(), testing::IsEmpty());
+    }
+
     Services::StoredMap tower;
+    const FolderWatch watch{{platform.folders.assets}};
 };
 
 }  // namespace

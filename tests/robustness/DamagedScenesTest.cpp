@@ -7,12 +7,18 @@
 namespace {
 
 /// The real game, and what a player reaches with a damaged map or in a hostile room. Errors in the log are what a
-/// damaged input may well cause; what counts is that the game goes on, and that its folders hold all it writes.
+/// damaged input may well cause; what counts is that the game goes on, and that its folders hold all it writes from
+/// the start to the end.
 class DamagedScenes : public ScriptedRoom {
 protected:
     void SetUp() override {
         ScriptedRoom::SetUp();
         AllowError("");
+    }
+
+    void TearDown() override {
+        ScriptedRoom::TearDown();
+        EXPECT_THAT(watch.Changes(), testing::IsEmpty());
     }
 
     /// So many frames of running forward, jumping and looking about.
@@ -26,6 +32,8 @@ protected:
         Release(Key::Space);
         Release(Key::W);
     }
+
+    const FolderWatch watch{{platform.folders.assets}};
 };
 
 /// A damaged one that the game could not bring to the screen, or one that its own decoder does not refuse and that
@@ -43,7 +51,6 @@ bool EndsTheConnection(const std::string& text) {
 }  // namespace
 
 TEST_F(DamagedScenes, ADamagedMapOpensInTheGameAndTheEditorOrNotAtAll) {
-    const FolderWatch watch({platform.folders.assets});
     Mutator mutator({Course().Width(3).Floor(4).Portal().Lava(1).Ferry().Checkpoint().Lift().Finish().Text(),
                      Files::Read(platform.folders.assets / "courses/portal-works.json")});
     const Stopwatch clock;
@@ -67,7 +74,6 @@ TEST_F(DamagedScenes, ADamagedMapOpensInTheGameAndTheEditorOrNotAtAll) {
     fmt::print("{} damaged maps, of which {} could be read and were played and edited, in {:.1f} s\n", tried, opened,
                clock.Seconds());
     EXPECT_EQ(opened, Mutator::Count(6));
-    EXPECT_THAT(watch.Changes(), testing::IsEmpty());
 }
 
 TEST_F(DamagedScenes, HostileRoomEventsLeaveTheGameRunning) {
