@@ -76,8 +76,12 @@ TEST_F(DamagedScenes, ADamagedMapOpensInTheGameAndTheEditorOrNotAtAll) {
     EXPECT_EQ(opened, Mutator::Count(6));
 }
 
-TEST_F(DamagedScenes, HostileRoomEventsLeaveTheGameRunning) {
+TEST_F(DamagedScenes, HostileRoomAndChatEventsLeaveTheGameRunning) {
+    ScriptedServer chat{R"({"transports": ["websocket"]})"};
+    chatAddress = chat.Address();
     EnterRoom();
+    Advance(1s);
+    Await([&] { return chat.Count("joinchat") == 1; });
     Receive("register", R"({"id": "me"})");
     Mutator mutator({
         R"(2["register",{"id":"me"}])",
@@ -93,21 +97,29 @@ TEST_F(DamagedScenes, HostileRoomEventsLeaveTheGameRunning) {
         R"(2["chatinfo",{"info":"Ann joined"}])",
         R"(2["chatmessage",{"msg":"hello <color=red>all</color>","nick":"Ann","numb":"3"}])",
         R"(2["chatking",{"newking":"Ann"}])",
+        R"(2["notification",{"noti":"<b>Maintenance</b> at 10"}])",
     });
 
     const Stopwatch clock;
     int sent = 0;
     for (int batch = 0; batch < std::max(1, Mutator::Count(400) / 20); ++batch) {
+        ScriptedServer& server = batch % 2 ? chat : room;
         for (int i = 0; i < 20; ++i) {
             const std::string packet = mutator.Next();
             if (EndsTheConnection(packet)) continue;
-            room.SendRaw(packet);
+            server.SendRaw(packet);
             ++sent;
         }
-        Receive("info", R"({"info":"still here"})");
+        if (&server == &room) {
+            Receive("info", R"({"info":"still here"})");
+        } else {
+            const std::string mark = fmt::format("chat mark {}", batch);
+            chat.Emit("chatinfo", Json::Members{{"info", mark}});
+            Await([&] { return Sees(mark); });
+        }
         RunAbout(2);
     }
-    fmt::print("{} hostile room packets in {:.1f} s, which ended {} handlers\n", sent, clock.Seconds(),
+    fmt::print("{} hostile room and chat packets in {:.1f} s, which ended {} handlers\n", sent, clock.Seconds(),
                std::ranges::count(log, Log::Level::Error, &Log::Entry::level));
 
     ReceivePoses(R"("z": {"x": 1, "y": 1, "z": 3})");
