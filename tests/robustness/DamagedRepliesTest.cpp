@@ -10,6 +10,12 @@ namespace {
 /// hold all it writes.
 class DamagedReplies : public MenuTest {
 protected:
+    /// A path that is answered with damage, and the request whose real reply is damaged.
+    struct Reply {
+        std::string path;
+        Http::Request sample;
+    };
+
     void SetUp() override {
         AllowError("");
         tower = Publish({.name = "Tower", .nick = "Ann", .featured = 2, .season = "S1"});
@@ -17,60 +23,95 @@ protected:
         services.store.AddSeason({.name = "S1", .title = "Season One"});
     }
 
-    /// Answers `path` with damages of its real reply, one for each call of `use`.
-    void Damage(const std::string& path, const std::string& sample, const std::function<void()>& use) {
-        Mutator mutator({Fetch(services.Url() + sample)});
-        const Stopwatch clock;
-        const int count = Mutator::Count(8);
-        for (int i = 0; i < count; ++i) {
-            services.Answer(path, mutator.Next());
-            use();
-        }
-        services.Restore(path);
-        fmt::print("{:>16}: {:4} damaged replies in {:5.1f} s\n", path, count, clock.Seconds());
-    }
-
     void TearDown() override {
         MenuTest::TearDown();
         EXPECT_THAT(watch.Changes(), testing::IsEmpty());
+    }
+
+    /// Answers each path with a new damage of its real reply before each call of `use`.
+    void Damage(const std::vector<Reply>& replies, const std::function<void()>& use) {
+        std::vector<Mutator> mutators;
+        std::string paths;
+        for (const auto& [path, sample] : replies) {
+            Http::Request request = sample;
+            request.url = services.Url() + sample.url;
+            mutators.emplace_back(std::vector{Fetch(request.url, request)});
+            paths += " " + path;
+        }
+        const Stopwatch clock;
+        const int count = Mutator::Count(8);
+        for (int i = 0; i < count; ++i) {
+            for (std::size_t reply = 0; reply < replies.size(); ++reply)
+                services.Answer(replies[reply].path, mutators[reply].Next());
+            use();
+        }
+        std::string asked;
+        for (const Reply& reply : replies) {
+            services.Restore(reply.path);
+            asked += fmt::format(" {}", services.Requests(reply.path).size());
+        }
+        fmt::print("{:4} rounds of damaged replies to{} in {:.1f} s; asked{}\n", count, paths, clock.Seconds(), asked);
+    }
+
+    void OpenTower() {
+        Open("MenuScene");
+        Settle();
+        OpenList("btnTabNew");
+        Click(Card("Tower"));
+        AdvanceUntil([&] { return Visible("btnLaunchFailureOk") || FindWithTag("Player"); });
     }
 
     Services::StoredMap tower;
     const FolderWatch watch{{platform.folders.assets}};
 };
 
+Http::Request Get(std::string path) { return Http::Get(std::move(path)); }
+
 }  // namespace
 
-TEST_F(DamagedReplies, TheGameStartsListsAndOpensMapsAsWellAsItCan) {
-    Damage("/check", "/check", [&] {
+TEST_F(DamagedReplies, TheGameStartsListsOpensAndJoinsMapsAsWellAsItCan) {
+    const auto start = [&] {
+        credentials->entries.clear();  // So that each start asks for a new user key.
         Launch();
         if (Visible("PrivacyPanel")) AcceptPrivacyTerms();
-        Advance(3s);
-    });
+        try {
+            AdvanceUntil([&] { return Visible("btnMenuPlay"); }, 10s);
+            Settle();
+        } catch (const std::runtime_error&) {  // Some damage keeps the menu away, and that is not what this asks.
+        }
+    };
+    Damage({{"/check", Get("/check")}}, start);
+    Damage(
+        {{"/new_ukey", Get("/new_ukey")},
+         {"/videoads.json", Get("/videoads.json")},
+         {"/newstat", Http::Post("/newstat", Http::Form().Add("STATNAME", "GameStarted").Add("game", "stridefall"))}},
+        start);
     EnterMenu();
 
-    for (const auto& [path, sample] : {std::pair{"/maps/", "/maps/new/0?limit=10"}, {"/seasons", "/seasons"}})
-        Damage(path, sample, [&] {
-            OpenList("btnTabNew");
-            OpenList("btnTabFeaturedSeason");
-        });
+    Damage({{"/maps/", Get("/maps/new/0?limit=10")}, {"/seasons", Get("/seasons")}}, [&] {
+        OpenList("btnTabNew");
+        OpenList("btnTabFeaturedSeason");
+    });
 
-    using Paths = std::pair<std::string, std::string>;
-    for (const auto& [path, sample] : {Paths{"/match", "/match/Tower"},
-                                       {"/files/", "/files/" + tower.id + ".json"},
-                                       {"/ghosts/", "/ghosts/" + tower.id}})
-        Damage(path, sample, [&] {
-            Open("MenuScene");
-            Settle();
-            OpenList("btnTabNew");
-            Click(Card("Tower"));
-            AdvanceUntil([&] { return Visible("btnLaunchFailureOk") || FindWithTag("Player"); });
+    for (const Reply& reply : {Reply{"/match", Get("/match/Tower")},
+                               {"/files/", Get("/files/" + tower.id + ".json")},
+                               {"/ghosts/", Get("/ghosts/" + tower.id)},
+                               {"/code/", Get("/code/eu1/Tower")}})
+        Damage({reply}, [&] {
+            OpenTower();
             Advance(1s);
         });
 
-    Open("MenuScene");
-    Settle();
-    OpenList("btnTabNew");
-    Click(Card("Tower"));
-    AwaitScene("GameScene");
+    const std::string code = std::to_string(services.store.RoomCode(tower));
+    Damage({{"/room/", Get("/room/" + code)}}, [&] {
+        Open("MenuScene");
+        Settle();
+        Tap(Key::J);
+        for (const char digit : code) Tap(DigitKey(digit - '0'));
+        Tap(Key::Enter);
+        Advance(2s);
+    });
+
+    OpenTower();
+    EXPECT_TRUE(FindWithTag("Player")) << "A good reply is taken as before";
 }
