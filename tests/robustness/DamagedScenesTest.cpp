@@ -36,8 +36,7 @@ protected:
     const FolderWatch watch{{platform.folders.assets}};
 };
 
-/// A damaged one that the game could not bring to the screen, or one that its own decoder does not refuse and that
-/// would end the connection.
+/// Whether the packet is a goodbye or a refusal, after which the rest would go unheard.
 bool EndsTheConnection(const std::string& text) {
     try {
         const SocketIo::Packet packet = SocketIo::Decode(text);
@@ -65,11 +64,16 @@ TEST_F(DamagedScenes, ADamagedMapOpensInTheGameAndTheEditorOrNotAtAll) {
         ++opened;
         Play(*map);
         RunAbout(30);
-        Kestro::SO::ActiveMapSO::i->activeMapData = std::move(map);
+        Kestro::SO::ActiveMapSO::i->activeMapData = map;
         Open("BuildScene");
         Step(3);
         Tap(Key::Enter);
         Step(3);
+
+        // What the editor could not place, it keeps as it was.
+        const auto saved = FromJson<MapData>(Files::Read(Kestro::SO::ActiveMapSO::i->activeMapFilePath));
+        EXPECT_EQ(saved.data.size(), map->data.size());
+        EXPECT_EQ(saved.props.size(), map->props.size());
     }
     fmt::print("{} damaged maps, of which {} could be read and were played and edited, in {:.1f} s\n", tried, opened,
                clock.Seconds());
