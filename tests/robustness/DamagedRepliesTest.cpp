@@ -1,4 +1,6 @@
 #include "catalogue/MenuTest.h"
+#include "game/ghosts/GhostApi.h"
+#include "game/ghosts/GhostPlayer.h"
 #include "robustness/Mutations.h"
 #include "robustness/Samples.h"
 #include "robustness/Watch.h"
@@ -21,6 +23,9 @@ protected:
         tower = Publish({.name = "Tower", .nick = "Ann", .featured = 2, .season = "S1"});
         Publish({.name = "Hill", .season = "S1"});
         services.store.AddSeason({.name = "S1", .title = "Season One"});
+        GhostData run{.nick = "Ann", .type = "king"};
+        for (int i = 0; i < 40; ++i) run.moves.push_back({0, 1000, 100 * i, 0, 1000});
+        services.store.AddGhost({tower.id, "Ann"}, ToJson(run));
     }
 
     void TearDown() override {
@@ -102,6 +107,13 @@ TEST_F(DamagedReplies, TheGameStartsListsOpensAndJoinsMapsAsWellAsItCan) {
             Advance(1s);
         });
 
+    const std::string ghost =
+        "/files/" + FromJson<ResultGetGhosts>(Fetch(services.Url() + "/ghosts/" + tower.id)).ghosts.at(0).filename;
+    Damage({{ghost, Get(ghost)}}, [&] {
+        OpenTower();
+        Advance(2s);
+    });
+
     const std::string code = std::to_string(services.store.RoomCode(tower));
     Damage({{"/room/", Get("/room/" + code)}}, [&] {
         Open("MenuScene");
@@ -114,4 +126,18 @@ TEST_F(DamagedReplies, TheGameStartsListsOpensAndJoinsMapsAsWellAsItCan) {
 
     OpenTower();
     EXPECT_TRUE(FindWithTag("Player")) << "A good reply is taken as before";
+}
+
+TEST_F(DamagedReplies, AGhostFileThatCameDamagedIsFetchedAgain) {
+    EnterMenu();
+    const std::string ghost =
+        "/files/" + FromJson<ResultGetGhosts>(Fetch(services.Url() + "/ghosts/" + tower.id)).ghosts.at(0).filename;
+    services.Answer(ghost, R"({"nick":"Ann","moves":[{"x":0,"y":10)");
+    OpenTower();
+    Advance(2s);
+    EXPECT_FALSE(FindFirst<GhostPlayer>());
+
+    services.Restore(ghost);
+    OpenTower();
+    AdvanceUntil([&] { return FindFirst<GhostPlayer>(); });
 }
