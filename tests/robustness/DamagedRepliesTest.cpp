@@ -1,4 +1,5 @@
 #include "catalogue/MenuTest.h"
+#include "game/ads/VideoAdsJson.h"
 #include "game/ghosts/GhostApi.h"
 #include "game/ghosts/GhostPlayer.h"
 #include "robustness/Mutations.h"
@@ -140,4 +141,23 @@ TEST_F(DamagedReplies, AGhostFileThatCameDamagedIsFetchedAgain) {
     services.Restore(ghost);
     OpenTower();
     AdvanceUntil([&] { return FindFirst<GhostPlayer>(); });
+}
+
+TEST_F(DamagedReplies, AVideoThatCameDamagedIsFetchedAgain) {
+    VideoAdsJson ads;
+    const std::string video = "/videos/clip.mp4";
+    ads.ads = {
+        {"a", "Game A", "https://store.example/a", "", "",
+         services.AddVideo("clip.mp4", Files::Read(platform.folders.assets / "../tests/ads/red-then-blue.mp4"))}};
+    ads.publishers = {{.pubid = "stridefall", .rates = {{"a", 5}}}};
+    services.SetVideoAds(ToJson(ads));
+
+    services.Answer(video, "not a video");
+    EnterMenu();
+    AdvanceUntil([&] { return Logged("cannot be played"); });
+    EXPECT_FALSE(Visible("btnVideoAd"));
+
+    services.Restore(video);
+    EnterMenu();
+    AdvanceUntil([&] { return Visible("btnVideoAd"); });
 }
