@@ -63,11 +63,14 @@ class OutsideInput : public EngineTest {
 protected:
     /// Runs each reader on every cut of its short samples and on so many damaged ones, and reports the figures.
     void FeedAll(const std::vector<Reader>& readers, int count) {
+        constexpr double patience = 5;  ///< Seconds for one input, under the sanitizers on a busy machine.
         for (const Reader& reader : readers) {
             Mutator mutator(reader.samples);
             const Stopwatch watch;
+            double slowest = 0;
             int failures = 0;
             const int fed = mutator.Run(count, [&](const std::string& input) {
+                const Stopwatch one;
                 try {
                     reader.feed(input);
                 } catch (const std::exception& error) {
@@ -75,8 +78,11 @@ protected:
                         ADD_FAILURE() << reader.name << " threw " << error.what() << " for \"" << Printable(input)
                                       << '"';
                 }
+                slowest = std::max(slowest, one.Seconds());
+                EXPECT_LT(one.Seconds(), patience) << reader.name << " nearly hung on \"" << Printable(input) << '"';
             });
-            fmt::print("{:>24}: {:7} inputs in {:6.2f} s\n", reader.name, fed, watch.Seconds());
+            fmt::print("{:>24}: {:7} inputs in {:6.2f} s, the slowest in {:5.3f} s\n", reader.name, fed,
+                       watch.Seconds(), slowest);
         }
     }
 
