@@ -42,7 +42,7 @@ int TemporaryFiles(const Path& folder) {
 }  // namespace
 
 TEST(CrashSafeSave, AMapOrPreferencesKilledWhileSavingAreTheOldFileOrTheNewOneWhole) {
-    const char* kills = std::getenv("STRIDEFALL_KILLS");
+    const char* kills = std::getenv("STRIDEFALL_KILLS");  // For a long run.
     const int rounds = kills ? std::atoi(kills) : 6;
     constexpr int blocks = 20'000;
     const TempFolder home;

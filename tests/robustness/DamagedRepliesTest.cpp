@@ -59,10 +59,24 @@ protected:
         fmt::print("{:4} rounds of damaged replies to{} in {:.1f} s; asked{}\n", count, paths, clock.Seconds(), asked);
     }
 
+    /// The menu's tab, after closing what a damaged reply may have opened over it.
+    void OpenTab(const std::string& tab) {
+        for (int tries = 0;; ++tries) {
+            try {
+                return OpenList(tab);
+            } catch (const std::runtime_error& error) {
+                if (tries == 3) throw;
+                fmt::print("{}, so Escape\n", error.what());
+                Tap(Key::Escape);
+                Settle();
+            }
+        }
+    }
+
     void OpenTower() {
         Open("MenuScene");
         Settle();
-        OpenList("btnTabNew");
+        OpenTab("btnTabNew");
         Click(Card("Tower"));
         AdvanceUntil([&] { return Visible("btnLaunchFailureOk") || FindWithTag("Player"); });
     }
@@ -95,8 +109,8 @@ TEST_F(DamagedReplies, TheGameStartsListsOpensAndJoinsMapsAsWellAsItCan) {
     EnterMenu();
 
     Damage({{"/maps/", Get("/maps/new/0?limit=10")}, {"/seasons", Get("/seasons")}}, [&] {
-        OpenList("btnTabNew");
-        OpenList("btnTabFeaturedSeason");
+        OpenTab("btnTabNew");
+        OpenTab("btnTabFeaturedSeason");
     });
 
     for (const Reply& reply : {Reply{"/match", Get("/match/Tower")},
