@@ -10,7 +10,13 @@ void VideoAdPlayer::OnCreate() {
     videoPlayer = Owner().Require<VideoPlayer>();
     videoAdBox->SetActive(false);
     videoPlayer->onFirstFrame.Add(Bind(*videoAdBox, &Object::SetActive, true));
-    videoPlayer->onFailed.Add(Bind(*videoAdBox, &Object::SetActive, false));
+    videoPlayer->onFailed.Add(Bind(*this, &VideoAdPlayer::OnFailed));
+}
+
+void VideoAdPlayer::OnFailed() {
+    videoAdBox->SetActive(false);
+    isReady = false;
+    Util::DropFromCache(videoPlayer->file);  // Or the damaged download would stand in for the video for good.
 }
 
 void VideoAdPlayer::OnEnable() {

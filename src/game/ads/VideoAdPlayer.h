@@ -19,6 +19,7 @@ public:
 private:
     Routine DownloadVideo(std::string videoUrl, Path downloadPath);
     void Play(const Path& file);
+    void OnFailed();
 
     Ref<VideoPlayer> videoPlayer;
     bool isReady = false;

@@ -68,7 +68,10 @@ Routine GhostSpawner::CreateGhostRoutine(GhostDoc gd, std::string nick, bool ran
     co_await Util::GetFileRoutine(url, [&](const Path& cached) { file = cached; });
     if (file.empty()) co_return;
     std::optional<GhostData> record = co_await Worker(ReadGhost, file);
-    if (!record) co_return Log::Warning("The ghost file {} is damaged", gd.filename);
+    if (!record) {
+        Util::DropFromCache(file);  // Or it would never be fetched again.
+        co_return Log::Warning("The ghost file {} is damaged", gd.filename);
+    }
 
     if (useTempNicks) record->nick = nick;
     const int start = randomPos ? AnyIndex(record->moves) : 0;

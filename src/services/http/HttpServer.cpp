@@ -158,6 +158,7 @@ private:
     void OnRead(error_code failed) {
         const bool oversized = failed == http::error::body_limit;
         keepAlive = !failed && parser->keep_alive();
+        clientDone = failed == http::error::partial_message || failed == asio::error::eof;
         if (failed && !oversized) {
             if (parser->got_some()) Reply({"Bad request", 400, "text/plain"});
             return;
@@ -209,8 +210,13 @@ private:
                           });
     }
 
-    /// Closing with input unread would reset the connection, and the client would lose the reply.
+    /// Closing with input unread would reset the connection, and the client would lose the reply. A client that has
+    /// ended its side has nothing more to send, and waiting for it would hold the connection until the deadline.
     void Linger() {
+        if (error_code ignored; clientDone) {
+            socket.close(ignored);
+            return;
+        }
         buffer.clear();
         socket.async_read_some(buffer.prepare(1 << 16), [self = shared_from_this()](error_code ended, std::size_t) {
             if (!ended) self->Linger();
@@ -227,6 +233,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     std::string outgoing;
     bool keepAlive = false;
+    bool clientDone = false;  ///< It ended its side in the middle of a request.
 };
 
 }  // namespace

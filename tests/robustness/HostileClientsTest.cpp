@@ -1,0 +1,191 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "engine/net/Http.h"
+#include "robustness/Mutations.h"
+#include "robustness/Samples.h"
+#include "support/TestServices.h"
+
+namespace {
+
+/// A WebSocket to the room server by hand, so that it can say anything at all.
+class HostileSocket {
+public:
+    explicit HostileSocket(const std::string& address) {
+        const sockaddr_in to{
+            AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+        if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
+            throw std::runtime_error("Refused");
+        Write(
+            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+            "Connection: upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        for (char byte; !received.ends_with("\r\n\r\n") && recv(handle, &byte, 1, 0) == 1;) received += byte;
+        received.clear();
+        if (!Hears("maxPayload")) throw std::runtime_error("No handshake");
+        Say("40");
+        Say(R"(42["joinroom",{"room":"Tower"}])");
+        if (!Hears("connectToRoom")) throw std::runtime_error("Not let in");
+    }
+    ~HostileSocket() { close(handle); }
+    HostileSocket(const HostileSocket&) = delete;
+
+    /// One masked text frame, of any length; the mask is all zeros.
+    void Say(std::string_view text) {
+        std::string frame{'\x81'};
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else if (text.size() < 65536) {
+            frame += '\xFE';
+            for (int shift : {8, 0}) frame += static_cast<char>(text.size() >> shift);
+        } else {
+            frame += '\xFF';
+            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(text.size() >> shift);
+        }
+        Write(frame + std::string(4, '\0') + std::string(text));
+    }
+
+    /// Whether `text` comes in a frame before the server says goodbye, hangs up, or falls silent for five seconds.
+    bool Hears(std::string_view text) {
+        for (std::string frame; (frame = NextFrame()).size() > 0 && frame[0] == '\x81';)
+            if (frame.find(text) != frame.npos) return true;
+        return false;
+    }
+
+private:
+    void Write(std::string_view bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The server's next frame, whole, with its first byte; empty if none comes.
+    std::string NextFrame() {
+        for (;;) {
+            if (received.size() >= 2) {
+                std::size_t length = received[1] & 0x7F, header = 2;
+                const int extra = length == 126 ? 2 : length == 127 ? 8 : 0;
+                if (extra) length = 0;
+                for (int i = 0; i < extra && received.size() >= header + extra; ++i)
+                    length = length << 8 | static_cast<unsigned char>(received[2 + i]);
+                header += extra;
+                if (received.size() >= header + length) {
+                    std::string frame = received.substr(0, 1) + received.substr(header, length);
+                    received.erase(0, header + length);
+                    return frame;
+                }
+            }
+            char bytes[4096];
+            pollfd watch{handle, POLLIN, 0};
+            const ssize_t count = poll(&watch, 1, 5000) == 1 ? recv(handle, bytes, sizeof bytes, 0) : 0;
+            if (count <= 0) return {};
+            received.append(bytes, count);
+        }
+    }
+
+    int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::string received;
+};
+
+/// One request over a connection of its own, whose answer is read until the server hangs up. Gives its status line,
+/// or "held open" when the server keeps the connection for over five seconds after the client has ended its side.
+std::string Ask(const std::string& url, std::string_view request) {
+    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in to{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+    if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("Refused");
+    send(handle, request.data(), request.size(), MSG_NOSIGNAL);
+    shutdown(handle, SHUT_WR);  // So that a request that promises more than it holds ends here.
+    std::string answer;
+    char bytes[4096];
+    for (pollfd watch{handle, POLLIN, 0};;) {
+        if (poll(&watch, 1, 5000) != 1) {
+            close(handle);
+            return "held open";
+        }
+        const ssize_t count = recv(handle, bytes, sizeof bytes, 0);
+        if (count <= 0) break;
+        answer.append(bytes, count);
+    }
+    close(handle);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+}  // namespace
+
+TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse) {
+    TestServices services;
+    const Services::StoredMap map = services.AddMap({.name = "Tower"});
+    const std::string head = "Host: 127.0.0.1\r\nConnection: close\r\n";
+    const std::string multipart =
+        "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
+        "--b\r\nContent-Disposition: form-data; name=\"map\"; filename=\"map.dat\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n{\"data\":[]}\r\n--b--\r\n";
+    const std::string form = "nick=Ann&mapname=Tower&mapid=" + map.id + "&type=king&time=12&len=3&distance=9";
+    Mutator mutator({
+        "GET /maps/new/0?limit=10 HTTP/1.1\r\n" + head + "\r\n",
+        "GET /match/Tower HTTP/1.1\r\n" + head + "\r\n",
+        "GET /files/" + map.id + ".json HTTP/1.1\r\n" + head + "Range: bytes=0-10\r\n\r\n",
+        "GET /invite/123456 HTTP/1.1\r\nHost: [::1]:4000\r\nX-Forwarded-For: 10.0.0.1\r\n\r\n",
+        fmt::format("POST /map/Tower%2F2 HTTP/1.1\r\n{}Content-Type: multipart/form-data; boundary=b\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    head, multipart.size(), multipart),
+        fmt::format("POST /ghosts/ HTTP/1.1\r\n{}Content-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    head, form.size(), form),
+        fmt::format("POST /newstat HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", head,
+                    form.size(), form),
+        "GET /socket.io/?EIO=4&transport=polling HTTP/1.1\r\n" + head + "\r\n",
+    });
+
+    const std::string cutShort[]{
+        "GET /che",
+        "POST /ghosts/ HTTP/1.1\r\n" + head + "Content-Length: 88\r\n\r\n" + form.substr(0, 20),
+        "POST /newstat HTTP/1.1\r\n" + head + "Transfer-Encoding: chunked\r\n\r\n58\r\nnick=Ann",
+    };
+    for (const std::string& request : cutShort)
+        EXPECT_EQ(Ask(services.Url(), request), "HTTP/1.1 400 Bad Request") << request;
+
+    const Stopwatch clock;
+    std::map<std::string, int> statuses;
+    int sent = 0;
+    for (; sent < Mutator::Count(400); ++sent) ++statuses[Ask(services.Url(), mutator.Next()).substr(0, 12)];
+    std::string seen;
+    for (const auto& [status, count] : statuses) seen += fmt::format(" {} \"{}\",", count, status);
+    fmt::print("{} damaged requests in {:.1f} s, answered:{}\n", sent, clock.Seconds(), seen);
+
+    EXPECT_FALSE(statuses.contains("held open"));
+    EXPECT_THAT(Fetch(services.Url() + "/match/Tower"), testing::HasSubstr("ipport"));
+}
+
+TEST(HostileClients, DamagedPacketsCostTheRoomServerNoMoreThanTheirSendersConnection) {
+    TestServices services;
+    services.AddMap({.name = "Tower"});
+    Mutator mutator({
+        R"(42["joinroom",{"room":"Tower","v":"1.5.0","c":"x","socialId":"s","platform":"LinuxPlayer"}])",
+        R"(42["move",{"x":1.5,"y":2,"z":3,"lx":0,"ly":0,"lz":0,"ry":0.5,"rw":0.8,"pr":"-"}])",
+        R"(42["playerinfo",{"nick":"Ann","rank_str":"7","rank_id":7,"score":0,"userid":"u"}])",
+        R"(42["newscore",{"nick":"Ann [12]","time":12,"str_time":"12","str_nick":"Ann","flag":"tr","guid":"g","rank":"4"}])",
+        R"(42["chatking",{"newking":"Ann"}])",
+        R"(42["chatmessage",{"msg":"hello","nick":"Ann"}])",
+        R"(42["levelcomplete",{"nick":"Ann","score":3,"time":12}])",
+        R"(42["savedata",{"deviceid":"d","nick":"Ann","os":"Linux","version":"1.5.0"}])",
+        "2",
+        "3",
+    });
+
+    const Stopwatch clock;
+    int sent = 0, dropped = 0;
+    std::optional<HostileSocket> sender(std::in_place, services.RoomAddress());
+    for (; sent < Mutator::Count(400); ++sent) {
+        sender->Say(mutator.Next());
+        // A mark that the server sends back to the whole room, the sender too, unless it has been sent away.
+        const std::string mark = fmt::format("mark {}", sent);
+        sender->Say(fmt::format(R"(42["chatmessage",{{"msg":"{}","nick":"Ann"}}])", mark));
+        if (!sender->Hears(mark)) {
+            ++dropped;
+            sender.emplace(services.RoomAddress());
+        }
+    }
+    fmt::print("{} damaged packets in {:.1f} s; {} cost their sender the connection\n", sent, clock.Seconds(), dropped);
+
+    HostileSocket bystander(services.RoomAddress());
+    bystander.Say(R"(42["chatmessage",{"msg":"still here","nick":"Bo"}])");
+    EXPECT_TRUE(bystander.Hears("still here"));
+    EXPECT_THAT(Fetch(services.Url() + "/check"), testing::HasSubstr("urlMapsBase"));
+}
