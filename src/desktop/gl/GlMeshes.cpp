@@ -58,13 +58,18 @@ void GlMeshes::Bind(const Mesh& mesh) {
 }
 
 void GlMeshes::Sweep() {
-    if (++frames < framesBetweenSweeps) return;
-    frames = 0;
+    // A mesh that is gone can never be drawn again, so its copy goes at once: a new scene's meshes need not wait for
+    // the old scene's to make room. One that lives but is not drawn is kept a while, for when it comes back in view.
+    const bool unusedToo = ++frames >= framesBetweenSweeps;
+    if (unusedToo) frames = 0;
     for (auto entry = copies.begin(); entry != copies.end();) {
-        if (std::exchange(entry->second.used, false)) {
+        Copy& copy = entry->second;
+        const bool kept = !copy.source.expired() && (copy.used || !unusedToo);
+        if (unusedToo) copy.used = false;
+        if (kept) {
             ++entry;
         } else {
-            glDeleteBuffers(2, entry->second.buffers);
+            glDeleteBuffers(2, copy.buffers);
             entry = copies.erase(entry);
         }
     }
