@@ -67,9 +67,10 @@ class RandomInput : public MenuTest {
 protected:
     void SetUp() override {
         // What the services' troubles explain.
-        for (const char* failure : {"500", "Failed on purpose", "Operation too slow", "Could not connect",
-                                    "Couldn't connect", "Connection refused", "timed out", "Timeout",
-                                    "Server returned nothing", "Empty reply", "Recv failure", "reset by peer", "403"})
+        for (const char* failure :
+             {"500", "Failed on purpose", "Operation too slow", "Could not connect", "Couldn't connect",
+              "Connection refused", "timed out", "Timeout", "Server returned nothing", "Empty reply", "transfer closed",
+              "Recv failure", "reset by peer", "403"})
             AllowError(failure);
         services.SeedStarterCourses();
         WriteData("usermaps/1.json", ShortCourse());
@@ -148,6 +149,21 @@ protected:
         Send({InputEvent::Type::KeyUp, Key::MouseLeft, point});
     }
 
+    /// With the mouse, across whatever lies between: lists scroll, sliders slide, or nothing happens.
+    void DragSomewhere() {
+        if (Cursor::IsCaptured()) return MoveSomewhere();
+        Vec2 point = AnyPoint();
+        const Vec2 end = AnyPoint();
+        Note("drag");
+        window->events.push_back({.type = InputEvent::Type::PointerMove, .position = point});
+        Send({InputEvent::Type::KeyDown, Key::MouseLeft, point});
+        for (int step = 0; step < 4; ++step) {
+            point += (end - point) * 0.5f;
+            Send({.type = InputEvent::Type::PointerMove, .position = point});
+        }
+        Send({InputEvent::Type::KeyUp, Key::MouseLeft, point});
+    }
+
     void TapSomething() {
         // The game's own keys come up more often than the rest.
         static constexpr Key common[]{Key::Escape, Key::Enter, Key::Space, Key::W,         Key::Tab,       Key::M,
@@ -156,13 +172,19 @@ protected:
         const Key key =
             Pick(3) ? common[Pick(std::size(common))] : static_cast<Key>(1 + Pick(static_cast<int>(Key::Count) - 1));
         Note("key " + KeyName(key));
-        Press(key);
-        Step(Pick(3) ? 0 : Pick(90));
-        Release(key);
+        const bool control = Pick(8) == 0;
+        Send({.type = InputEvent::Type::KeyDown, .key = key, .control = control});
+        // Held a while, as the keyboard repeats it.
+        for (int repeats = Pick(3) ? 0 : Pick(20); repeats > 0; --repeats) {
+            Step(2);
+            Send({.type = InputEvent::Type::KeyDown, .key = key, .repeat = true, .control = control});
+        }
+        Send({InputEvent::Type::KeyUp, key});
     }
 
     void TypeSomething() {
-        static const char* texts[]{"a", "12", "<b>bold</b>", "<color=red>", "Çğüşı 塔 🏁", "%s%n", "\\", "9999999999"};
+        static const std::string texts[]{"a",    "12", "<b>bold</b>", "<color=red>",         "Çğüşı 塔 🏁",
+                                         "%s%n", "\\", "9999999999",  std::string(300, 'W'), std::string(5000, '7')};
         if (!WidgetInput::Get().Focused()) return TapSomething();
         Type(texts[Pick(std::size(texts))]);
         if (Pick(3) == 0) Tap(Key::Backspace);
@@ -305,6 +327,14 @@ protected:
             AwaitScene("GameScene");
             Advance(0.5s);
         };
+        const auto adsTest = [&] {
+            Launch();
+            Preferences::SetBool("isTestSceneMode", true);
+            Preferences::Save();
+            Launch();  // which is when it is read
+            AcceptPrivacyTerms();
+            AwaitScene("TestAdsScene");
+        };
         const auto menu = [&](std::initializer_list<const char*> buttons) {
             EnterMenu();
             for (const char* button : buttons) OpenList(button);
@@ -370,16 +400,19 @@ protected:
                  Application::focusChanged->Raise(true);
                  AdvanceUntil([&] { return Visible("InvitationPanel"); });
              }},
-            {"ads-test",
+            {"ads-test", adsTest},
+            {"ads-sdk-test",
              [&] {
-                 Launch();
-                 Preferences::SetBool("isTestSceneMode", true);
-                 Preferences::Save();
-                 Launch();
-                 AcceptPrivacyTerms();
-                 AwaitScene("TestAdsScene");
+                 adsTest();
+                 Click("btnSdkScreen");
+                 AwaitScene("MaxSampleScene");
              }},
             {"course", course},
+            {"run-settings",
+             [&] {
+                 course();
+                 Tap(Key::Escape);
+             }},
             {"chat",
              [&] {
                  course();
@@ -428,8 +461,9 @@ TEST_P(EveryScreen, SurvivesAStormAndLeavesAWayBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Robustness, EveryScreen,
                          testing::Values("gate", "login", "offline", "menu", "maps", "new-maps", "seasons",
                                          "season-pop-up", "settings", "language", "account", "keypad", "local-maps",
-                                         "admin", "admin-map", "invitation", "ads-test", "course", "chat", "end-of-run",
-                                         "editor", "palette", "test-play", "upload"),
+                                         "admin", "admin-map", "invitation", "ads-test", "ads-sdk-test", "course",
+                                         "run-settings", "chat", "end-of-run", "editor", "palette", "test-play",
+                                         "upload"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::ranges::replace(name, '-', '_');

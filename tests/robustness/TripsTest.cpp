@@ -55,6 +55,7 @@ class Trips : public MenuTest {
 protected:
     /// Menu, a starter course, menu, a new map in the editor, menu.
     void Trip() {
+        CloseThePromotion();
         OpenList("btnMenuPlay");
         Click("MapCard");
         AwaitScene("GameScene");
@@ -64,8 +65,10 @@ protected:
         Screenshot();
         Tap(Key::M);
         AwaitScene("MenuScene");
+        AwaitShown("btnMenuPlay");
         Settle();
 
+        CloseThePromotion();
         OpenList("btnMenuBuild");
         Click("btnNewMap");
         AwaitScene("BuildScene");
@@ -75,8 +78,17 @@ protected:
         Tap(Key::M);
         Click("btnLeaveUnsaved");
         AwaitScene("MenuScene");
+        AwaitShown("btnNewMap");  // The menu opens on the player's own maps.
         Settle();
-        Tap(Key::Escape);  // from the list of own maps
+        Tap(Key::Escape);
+        AwaitShown("btnMenuPlay");
+    }
+
+    /// Our other game's, which the menu offers once after some minutes of play.
+    void CloseThePromotion() {
+        if (!Visible("OtherGame")) return;
+        AwaitShown("btnCloseOtherGame");
+        Click("btnCloseOtherGame");
     }
 
     Level Measure() {
@@ -104,7 +116,12 @@ TEST_F(Trips, BetweenMenuGameAndEditorLeaveEverythingLevel) {
     const int trips = TripCount(), warm = std::min(10, trips / 3);
     std::vector<Level> levels;
     for (int trip = 1; trip <= trips; ++trip) {
-        Trip();
+        try {
+            Trip();
+        } catch (...) {
+            Screenshot(fmt::format("trip-{}-stuck", trip));
+            throw;
+        }
         levels.push_back(Measure());
         if (std::getenv("STRIDEFALL_TRIPS")) std::cout << "Trip " << trip << ": " << levels.back() << "\n";
     }
