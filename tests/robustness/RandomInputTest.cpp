@@ -58,6 +58,7 @@ int PortOf(const std::string& address) { return std::stoi(address.substr(address
 enum class Weather { Fine, Failing, Stalling, Down, Hung };
 constexpr const char* weatherNames[]{"fine", "failing", "stalling", "down", "hung"};
 
+/// Actions on each screen. STRIDEFALL_STORM asks for more, and STRIDEFALL_SEED for other ones.
 int StormLength() {
     const char* length = std::getenv("STRIDEFALL_STORM");
     return length ? std::max(std::atoi(length), 1) : 120;
@@ -70,7 +71,7 @@ protected:
         for (const char* failure :
              {"500", "Failed on purpose", "Operation too slow", "Could not connect", "Couldn't connect",
               "Connection refused", "timed out", "Timeout", "Server returned nothing", "Empty reply", "transfer closed",
-              "Recv failure", "reset by peer", "403"})
+              "not connected", "Recv failure", "reset by peer", "403"})
             AllowError(failure);
         services.SeedStarterCourses();
         WriteData("usermaps/1.json", ShortCourse());
@@ -85,7 +86,8 @@ protected:
 
     /// Clicks, keys, text, swipes, wheels and touches, with pauses, while the weather changes now and then.
     void Storm(const std::string& screen) {
-        random.seed(std::hash<std::string>()(screen));
+        const char* seed = std::getenv("STRIDEFALL_SEED");
+        random.seed(std::hash<std::string>()(screen + (seed ? seed : "")));
         const int length = StormLength();
         for (int action = 0; action < length; ++action) {
             if (action % 20 == 0) SetWeather(static_cast<Weather>(Pick(5)));
@@ -235,7 +237,9 @@ protected:
 
     // The way out
 
+    /// Nothing is, while the cursor is captured.
     Object* Reachable(const std::string& name) {
+        if (Cursor::IsCaptured()) return nullptr;
         for (Object* each : FindAllNamed(name)) {
             const Control* control = each->GetInParents<Control>();
             if (control && control->interactable &&

@@ -55,9 +55,8 @@ class Trips : public MenuTest {
 protected:
     /// Menu, a starter course, menu, a new map in the editor, menu.
     void Trip() {
-        CloseThePromotion();
-        OpenList("btnMenuPlay");
-        Click("MapCard");
+        InMenu([&] { OpenList("btnMenuPlay"); });
+        InMenu([&] { Click("MapCard"); });
         AwaitScene("GameScene");
         Press(Key::W);
         Advance(1s);
@@ -68,9 +67,8 @@ protected:
         AwaitShown("btnMenuPlay");
         Settle();
 
-        CloseThePromotion();
-        OpenList("btnMenuBuild");
-        Click("btnNewMap");
+        InMenu([&] { OpenList("btnMenuBuild"); });
+        InMenu([&] { Click("btnNewMap"); });
         AwaitScene("BuildScene");
         Tap(Key::MouseLeft);
         Advance(0.5s);
@@ -80,15 +78,17 @@ protected:
         AwaitScene("MenuScene");
         AwaitShown("btnNewMap");  // The menu opens on the player's own maps.
         Settle();
-        Tap(Key::Escape);
+        InMenu([&] { Tap(Key::Escape); });
         AwaitShown("btnMenuPlay");
     }
 
-    /// Our other game's, which the menu offers once after some minutes of play.
-    void CloseThePromotion() {
-        if (!Visible("OtherGame")) return;
-        AwaitShown("btnCloseOtherGame");
-        Click("btnCloseOtherGame");
+    /// Closes first the promotion of our other game, which the menu offers once after some minutes of play.
+    void InMenu(const std::function<void()>& action) {
+        if (Visible("OtherGame")) {
+            AwaitShown("btnCloseOtherGame");
+            Click("btnCloseOtherGame");
+        }
+        action();
     }
 
     Level Measure() {
