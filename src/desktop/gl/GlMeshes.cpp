@@ -42,7 +42,10 @@ GlMeshes::~GlMeshes() {
 void GlMeshes::Bind(const Mesh& mesh) {
     Copy& copy = copies[&mesh];
     copy.used = true;
-    if (!copy.buffers[0]) glGenBuffers(2, copy.buffers);
+    if (!copy.buffers[0]) {
+        glGenBuffers(2, copy.buffers);
+        ++made;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
     if (copy.source.expired()) {
@@ -58,10 +61,12 @@ void GlMeshes::Bind(const Mesh& mesh) {
 }
 
 void GlMeshes::Sweep() {
-    // A mesh that is gone can never be drawn again, so its copy goes at once: a new scene's meshes need not wait for
-    // the old scene's to make room. One that lives but is not drawn is kept a while, for when it comes back in view.
+    // Copies that have not been drawn for a while go now and then. Those of meshes that are gone go sooner, once many
+    // new ones have come, as with a new scene, so that the old scene's do not hold the memory that the new one needs.
     const bool unusedToo = ++frames >= framesBetweenSweeps;
+    if (!unusedToo && made <= copies.size() / 2) return;
     if (unusedToo) frames = 0;
+    made = 0;
     for (auto entry = copies.begin(); entry != copies.end();) {
         Copy& copy = entry->second;
         const bool kept = !copy.source.expired() && (copy.used || !unusedToo);
