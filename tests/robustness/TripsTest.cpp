@@ -46,6 +46,7 @@ std::ostream& operator<<(std::ostream& out, const Level& level) {
                               level.roomsOpen ? "open" : "closed", level.bytes / 1e6);
 }
 
+/// STRIDEFALL_TRIPS asks for more, and shows the figures of each.
 int TripCount() {
     const char* count = std::getenv("STRIDEFALL_TRIPS");
     return count ? std::max(std::atoi(count), 12) : 12;
@@ -134,8 +135,9 @@ TEST_F(Trips, BetweenMenuGameAndEditorLeaveEverythingLevel) {
     EXPECT_LE(late.files, early.files + 3);
     EXPECT_LE(late.sockets, early.sockets + 3);
     EXPECT_FALSE(late.roomsOpen);
-    // Caches of fonts and pictures fill within the first trips; after that, no trip may keep anything to speak of.
-    EXPECT_LT(static_cast<double>(late.bytes) - static_cast<double>(early.bytes), 1e6 + 10e3 * (trips - warm));
+    // Caches of fonts and pictures fill within the first trips, and the promotion that comes after some minutes keeps
+    // its picture. Beyond that, no trip may keep anything to speak of.
+    EXPECT_LT(static_cast<double>(late.bytes) - static_cast<double>(early.bytes), 2.5e6 + 10e3 * (trips - warm));
 }
 
 }  // namespace
