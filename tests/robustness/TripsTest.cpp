@@ -135,8 +135,9 @@ TEST_F(Trips, BetweenMenuGameAndEditorLeaveEverythingLevel) {
     EXPECT_LE(late.files, early.files + 3);
     EXPECT_LE(late.sockets, early.sockets + 3);
     EXPECT_FALSE(late.roomsOpen);
-    // Caches of fonts and pictures fill within the first trips, and the promotion that comes after some minutes keeps
-    // its picture. Beyond that, no trip may keep anything to speak of.
+    // Caches of fonts and pictures fill within the first trips; later the player rises a level, which brings a new
+    // badge, and the promotion that comes after some minutes keeps its picture. Beyond that, no trip may keep anything
+    // to speak of.
     EXPECT_LT(static_cast<double>(late.bytes) - static_cast<double>(early.bytes), 2.5e6 + 10e3 * (trips - warm));
 }
 
