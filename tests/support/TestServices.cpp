@@ -70,6 +70,11 @@ std::vector<Request> TestServices::Requests(const std::string& path) {
     return found;
 }
 
+void TestServices::ForgetRequests() {
+    const std::scoped_lock lock(mutex);
+    requests.clear();
+}
+
 std::vector<Form> TestServices::Statistics(const std::string& name) {
     std::vector<Form> events;
     for (const Request& request : Requests("/newstat"))

@@ -46,6 +46,7 @@ public:
     // Looking. Oldest first.
 
     std::vector<Services::Request> Requests(const std::string& path);
+    void ForgetRequests();
     /// The statistics posts of that name, or all of them, with their fields in order.
     std::vector<Services::Form> Statistics(const std::string& name = "");
 

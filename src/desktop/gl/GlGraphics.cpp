@@ -49,6 +49,8 @@ public:
         return {"OpenGLES3", GlString(GL_RENDERER), GlString(GL_VENDOR), GlString(GL_VERSION), true, IsSoftware()};
     }
 
+    std::size_t TextureCount() const override { return textures.Count(); }
+
 private:
     /// A multisampled picture can only be resolved into its own format, which need not be the window's.
     struct Smoothing {

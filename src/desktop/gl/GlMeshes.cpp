@@ -42,7 +42,10 @@ GlMeshes::~GlMeshes() {
 void GlMeshes::Bind(const Mesh& mesh) {
     Copy& copy = copies[&mesh];
     copy.used = true;
-    if (!copy.buffers[0]) glGenBuffers(2, copy.buffers);
+    if (!copy.buffers[0]) {
+        glGenBuffers(2, copy.buffers);
+        ++made;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
     if (copy.source.expired()) {
@@ -58,13 +61,20 @@ void GlMeshes::Bind(const Mesh& mesh) {
 }
 
 void GlMeshes::Sweep() {
-    if (++frames < framesBetweenSweeps) return;
-    frames = 0;
+    // Copies that have not been drawn for a while go now and then. Those of meshes that are gone go sooner, once many
+    // new ones have come, as with a new scene, so that the old scene's do not hold the memory that the new one needs.
+    const bool unusedToo = ++frames >= framesBetweenSweeps;
+    if (!unusedToo && made <= copies.size() / 2) return;
+    if (unusedToo) frames = 0;
+    made = 0;
     for (auto entry = copies.begin(); entry != copies.end();) {
-        if (std::exchange(entry->second.used, false)) {
+        Copy& copy = entry->second;
+        const bool kept = !copy.source.expired() && (copy.used || !unusedToo);
+        if (unusedToo) copy.used = false;
+        if (kept) {
             ++entry;
         } else {
-            glDeleteBuffers(2, entry->second.buffers);
+            glDeleteBuffers(2, copy.buffers);
             entry = copies.erase(entry);
         }
     }

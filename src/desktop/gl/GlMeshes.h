@@ -17,7 +17,8 @@ public:
     /// Uploads it if need be, and points the bound vertex array at it.
     void Bind(const Mesh& mesh);
 
-    /// Once a frame: now and then frees the copies that have not been used since the last time.
+    /// Once a frame: now and then frees the copies that have not been used since the last time, and those of meshes
+    /// that are gone.
     void Sweep();
 
 private:
@@ -29,4 +30,5 @@ private:
 
     std::unordered_map<const Mesh*, Copy> copies;
     int frames = 0;
+    std::size_t made = 0;  ///< Copies since the last sweep.
 };

@@ -33,6 +33,8 @@ public:
 
     GraphicsFacts Facts() override { return {"OpenGLES3", "Offscreen", "Mesa", "OpenGL ES 3.0", true, true}; }
 
+    std::size_t TextureCount() const override { return device ? device->TextureCount() : 0; }
+
 private:
     std::unique_ptr<Graphics> device;
 };

@@ -23,4 +23,7 @@ public:
     virtual Picture Capture(const DrawList& list) = 0;
 
     virtual GraphicsFacts Facts() = 0;
+
+    /// The textures that the device keeps copies of, as of the last drawing. Level over time, or something leaks.
+    virtual std::size_t TextureCount() const { return 0; }
 };

@@ -86,7 +86,7 @@ Routine InviteUI::On_GetRoom(std::string code) {
 
 bool InviteUI::Admits(const GetRoomResult& result) {
     if (!result.error.empty()) {
-        Log::Error("{}", result.error);
+        Log::Warning("The room service refused the code: {}", result.error);
         ShowRefusal(Strings::Replaced(result.error, "-", " "));
         return false;
     }

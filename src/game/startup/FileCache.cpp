@@ -18,10 +18,7 @@ Routine Fetch(std::string url, Path filePath) {
     const bool fileExists = co_await Worker(Files::Exists, filePath);
     if (!fileExists) {
         Http::Response response = co_await Http::Send(Http::Get(url));
-        if (!response.Ok()) {
-            Log::Error("{}", url);
-            throw std::runtime_error(response.error);
-        }
+        if (!response.Ok()) throw std::runtime_error(url + ": " + response.error);
         co_await Worker(Files::Write, filePath, std::move(response.body));
     }
     co_await EndOfFrame();
