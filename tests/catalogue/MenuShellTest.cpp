@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "game/catalogue/MenuScene.h"
 #include "game/catalogue/RotateMenuCamera.h"
+#include "scenes/catalogue/MapCard.h"
 #include "scenes/startup/Languages.h"
 #include "scenes/startup/Links.h"
 
@@ -81,6 +82,36 @@ TEST_F(MenuShell, TheCameraSwingsTenDegreesEachWay) {
         Advance(5s);
         EXPECT_NEAR(std::remainder(EulerAngles(Shown("Pivot").Rotation()).y, 360), yaw, 0.1);
     }
+}
+
+/// The featured cards on the home page, left to right.
+std::vector<Rect> StripCards() {
+    std::vector<Rect> bounds;
+    for (Object* card : FindAllNamed("MapCard")) bounds.push_back(card->Require<Widget>().Bounds());
+    return bounds;
+}
+
+TEST_F(MenuShell, TheFeaturedCardsSpanTheStripOnEveryShape) {
+    services.SeedStarterCourses();
+    EnterMenu();
+    for (const Size& shape : {Size(1024, 768), Size(1280, 720), Size(1680, 720), Size(2560, 1080)}) {
+        window->size = shape;
+        Step(2);
+        const Rect strip = Shown("FeaturedStrip").Require<Widget>().Bounds();
+        const std::vector<Rect> cards = StripCards();
+        ASSERT_EQ(cards.size(), 5);
+        EXPECT_NEAR(cards.front().min.x - strip.min.x, strip.max.x - cards.back().max.x, 1) << shape.x;
+        EXPECT_NEAR(cards.front().Extent().x, cards.back().Extent().x, 0.5f) << shape.x;
+    }
+}
+
+TEST_F(MenuShell, AFewFeaturedCardsWidenOnlyAHalf) {
+    for (const std::string name : {"Tower", "Bridge"}) Publish({.name = name, .featured = 1});
+    window->size = {2560, 1080};
+    EnterMenu();
+    const std::vector<Rect> cards = StripCards();
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_NEAR(cards.back().Extent().x, 1.5f * mapCardWidth, 0.5f);
 }
 
 /// Visits every screen, in a window shape and a language.

@@ -254,7 +254,8 @@ def magma_keep():
     c.turn(LEFT)
     c.lift()
     c.pad(3, 3)
-    c.hops((1, 1, 0), (2, 1, 0))
+    c.hops((1, 1, 0))
+    c.pad(3, 3, gap=2, up=1)  # Room for the arrows: from a lone pillar the way on is out of sight.
     c.turn(LEFT)
     c.hops((2, 0, 0), (3, 0, 0), (2, 1, 0))
     c.checkpoint(3, 3, gap=2)

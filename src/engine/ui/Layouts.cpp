@@ -34,6 +34,7 @@ std::vector<Vec2> Stack::Sizes(const std::vector<Widget*>& children, Vec2 room) 
     for (std::size_t i = 0; i < children.size() && shares > 0; ++i) {
         if (children[i]->grow <= 0) continue;
         sizes[i][axis] = spare * children[i]->grow / shares;
+        if (growLimit > 0) sizes[i][axis] = std::min(sizes[i][axis], growLimit);
         if (axis == 0) sizes[i].y = children[i]->Measure(sizes[i].x).y;
     }
     return sizes;

@@ -14,7 +14,8 @@ public:
     Direction direction;
     float spacing;
     Insets padding;
-    Align along = Align::Start;  ///< Where the children gather when none grows. Start is left, or top.
+    Align along = Align::Start;  ///< Where the children gather when they leave room. Start is left, or top.
+    float growLimit = 0;         ///< The most that a growing child takes along the stack; 0 is no limit.
     Align across = Align::Center;
 
     Vec2 Measure(const std::vector<Widget*>& children, float width) override;

@@ -17,9 +17,9 @@ ScrollView& ScrollView::Create(Object& parent, std::string name, Direction direc
     view.clipsChildren = true;
 
     const bool down = direction == Direction::Down;
+    // As long as the view at least, so that children that grow share what the others leave of it.
     Widget& content = Widget::Create(view.Owner(), "Content").Fit(!down, down);
-    content.anchorMin = down ? Anchor::TopLeft : Anchor::BottomLeft;
-    content.anchorMax = down ? Anchor::TopRight : Anchor::TopLeft;
+    content.fitAtLeastSpan = true;
     content.pivot = down ? Anchor::Top : Anchor::Left;
 
     auto& scroll = view.Owner().Add<ScrollView>();

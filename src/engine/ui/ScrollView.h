@@ -6,7 +6,7 @@
 /// A clipped view of a longer widget, moved by dragging or by the wheel.
 class ScrollView : public Control {
 public:
-    /// Also makes `content`, which fits whatever layout it is given.
+    /// Also makes `content`, which fits whatever layout it is given and is at least as long as the view.
     static ScrollView& Create(Object& parent, std::string name, Direction direction = Direction::Down);
 
     Direction direction = Direction::Down;

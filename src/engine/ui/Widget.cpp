@@ -73,7 +73,8 @@ Vec2 Widget::Measure(float width) {
 Rect Widget::AnchoredIn(Rect parent) {
     const Vec2 span = (anchorMax - anchorMin) * parent.Extent();
     Measure(span.x + size.x);
-    const Vec2 extent = size + span * Vec2(!fitWidth, !fitHeight);
+    Vec2 extent = size + span * Vec2(!fitWidth, !fitHeight);
+    if (fitAtLeastSpan) extent = glm::max(extent, span);
     const Vec2 min = parent.min + glm::mix(anchorMin, anchorMax, pivot) * parent.Extent() + position - pivot * extent;
     return {min, min + extent};
 }

@@ -57,6 +57,7 @@ public:
     Vec2 position;  ///< Of the pivot, from its place between the anchors.
     Vec2 size;      ///< Added to the span between the anchors.
     bool fitWidth = false, fitHeight = false;
+    bool fitAtLeastSpan = false;  ///< A fitting side is never shorter than the span between the anchors.
     float grow = 0;
     bool ignoreLayout = false;  ///< Placed by its anchors even under a layout.
 

@@ -59,7 +59,9 @@ void BuildStrip(Object& shelf, const MenuParts& menu) {
     ScrollView& view = Ui::List(shelf, "FeaturedStrip", Direction::Right);
     view.Area().Fill({0, 30, 0, footerHeight});
     Object& content = view.content->Owner();
-    content.Add<Stack>(Direction::Right, Theme::gap, Insets(Theme::margin, 6, Theme::margin, 14));
+    // On a wide screen the cards widen to fill the strip, but no further than keeps their pictures whole enough.
+    content.Add<Stack>(Direction::Right, Theme::gap, Insets(Theme::margin, 6, Theme::margin, 14)).growLimit =
+        1.5f * mapCardWidth;
 
     MapSlider& strip = menu.strip;
     strip.panelContent = content;

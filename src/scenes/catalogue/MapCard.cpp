@@ -62,7 +62,8 @@ Sprite NoMapPicture() { return Texture::Load("art/no-picture.svg"); }
 Object& BuildMapCard(Object& content, const MenuParts& menu, const std::string& maptype,
                      std::function<void(Ref<Object>)> onClick) {
     return Object::Template("MapCard", &content, [&list = menu.list, &maptype, onClick](Object& card) {
-        card.Add<Widget>().Sized(235, 0);
+        // A grid gives a card its size; a row shares out what room its cards leave.
+        card.Add<Widget>().Sized(mapCardWidth, 0).Grow();
         card.Add<Image>(Theme::panel.Lighter(0.04f), Theme::radius + 2).lip = 4;
         auto& button = card.Add<Button>();
         button.onClick.Add([onClick, self = Ref<Object>(card)] { onClick(self); });
