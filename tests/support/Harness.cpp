@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetInput.h"
+#include "support/SoftwareDriver.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.speaker = speaker;
     platform.openVideo = OpenVideoThroughModule;
+    KeepTheSoftwareDriverLoaded();
     platform.graphics = MakeOffscreenGraphics();
     logListener = Log::Listen([this, echo = std::getenv("STRIDEFALL_LOG")](const Log::Entry& entry) {
         if (echo) fmt::print("{:8.3f} {}\n", Time::Now(), entry.text.substr(0, 400));

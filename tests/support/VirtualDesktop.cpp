@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "support/SoftwareDriver.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -18,12 +20,12 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
-/// The graphics driver is unloaded before the leak check runs, which would strand what its own statics point to.
+/// The game's own leak check, like the tests', needs the graphics driver loaded to the end.
 std::vector<std::string> KeepingTheDriverLoaded(std::vector<std::string> environment) {
 #ifdef __SANITIZE_ADDRESS__
     const char* options = std::getenv("ASAN_OPTIONS");
     environment.push_back(fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", options ? options : ""));
-    environment.push_back("LD_PRELOAD=/usr/$LIB/dri/swrast_dri.so");
+    environment.push_back(std::string("LD_PRELOAD=") + softwareDriver);
 #endif
     return environment;
 }
