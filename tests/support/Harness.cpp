@@ -38,7 +38,7 @@ Harness::Harness() : profile(DeviceProfile::ThisMachine()) {
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.speaker = speaker;
     platform.openVideo = OpenVideoThroughModule;
-    KeepTheSoftwareDriverLoaded();
+    PreloadTheSoftwareDriver();  // Long done; this keeps it linked into every program that draws.
     platform.graphics = MakeOffscreenGraphics();
     logListener = Log::Listen([this, echo = std::getenv("STRIDEFALL_LOG")](const Log::Entry& entry) {
         if (echo) fmt::print("{:8.3f} {}\n", Time::Now(), entry.text.substr(0, 400));

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <dlfcn.h>
-
 /// Mesa's software driver, which draws for the tests.
 inline constexpr const char* softwareDriver = "/usr/$LIB/dri/swrast_dri.so";
 
-/// Under the leak checker the driver has to stay loaded to the end. Unloaded at exit, it strands what its own statics
-/// point to, and the checker's thread can crash on what it left behind.
-inline void KeepTheSoftwareDriverLoaded() {
-#ifdef __SANITIZE_ADDRESS__
-    [[maybe_unused]] static void* const driver = dlopen(softwareDriver, RTLD_NOW | RTLD_NODELETE);
-#endif
-}
+/// Under the leak checker a program that draws must have the driver preloaded. Loaded later, the driver is unloaded
+/// again before the leak check, stranding what its own statics point to, and the checker's thread crashes at exit now
+/// and then on what it left behind. A test program therefore starts itself again with the driver preloaded, before
+/// `main`; what it starts in turn does not inherit that.
+void PreloadTheSoftwareDriver();
