@@ -115,6 +115,21 @@ TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
     }
 }
 
+TEST_F(Rendering, APictureFarAwayShowsTheMeanOfItsPixels) {
+    // Odd sides, so that most of its smaller versions are made from a size that does not halve evenly.
+    Picture checks(Size(45, 27));
+    for (int i = 0; i < 45 * 27; ++i) {
+        const bool even = (i % 45 + i / 45) % 2 == 0;
+        std::ranges::copy(std::array{even ? 255 : 0, 0, even ? 0 : 255, 255}, &checks.rgba[4 * i]);
+    }
+    Cube({0, 0, 12}, {}, Material::Make({.texture = Texture::From(checks), .lit = false}));
+
+    for (const int level : {Quality::lowest, Quality::highest}) {
+        Quality::SetLevel(level);
+        EXPECT_THAT(Middle(Look()), LooksLike(Color{0.5f, 0, 0.5f})) << level;
+    }
+}
+
 TEST_F(Rendering, TheWindowShowsTheCameraThatIsOnAndOneThatIsOffStillTakesPictures) {
     Cube({0, 0, 3}, red);
     Cube({0, 0, -3}, green);
