@@ -110,6 +110,7 @@ void GlTextures::Bind(const Sprite& sprite, int atlasTiles, int quality) {
     if (std::exchange(copy.revision, sprite->Revision()) != sprite->Revision()) {
         atlasTiles ? UploadAtlas(sprite->Pixels(), atlasTiles, sprite->mipmaps)
                    : UploadPicture(sprite->Pixels(), sprite->mipmaps);
+        sprite->LetGoOfPixels();
         glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
