@@ -116,17 +116,18 @@ TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
 }
 
 TEST_F(Rendering, APictureFarAwayShowsTheMeanOfItsPixels) {
-    // Odd sides, so that most of its smaller versions are made from a size that does not halve evenly.
-    Picture checks(Size(45, 27));
-    for (int i = 0; i < 45 * 27; ++i) {
-        const bool even = (i % 45 + i / 45) % 2 == 0;
-        std::ranges::copy(std::array{even ? 255 : 0, 0, even ? 0 : 255, 255}, &checks.rgba[4 * i]);
-    }
-    Cube({0, 0, 12}, {}, Material::Make({.texture = Texture::From(checks), .lit = false}));
+    // Sides that halve evenly all the way, and odd ones, which make most smaller versions from an uneven size.
+    for (const Size& size : {Size(64, 32), Size(45, 27)}) {
+        Picture stripes(size);  // Red in every other column, blue in every other row.
+        for (int i = 0; i < size.x * size.y; ++i)
+            std::ranges::copy(std::array{i % size.x % 2 * 255, 0, i / size.x % 2 * 255, 255}, &stripes.rgba[4 * i]);
+        Object& cube = Cube({0, 0, 12}, {}, Material::Make({.texture = Texture::From(stripes), .lit = false})).Owner();
 
-    for (const int level : {Quality::lowest, Quality::highest}) {
-        Quality::SetLevel(level);
-        EXPECT_THAT(Middle(Look()), LooksLike(Color{0.5f, 0, 0.5f})) << level;
+        for (const int level : {Quality::lowest, Quality::highest}) {
+            Quality::SetLevel(level);
+            EXPECT_THAT(Middle(Look()), LooksLike(Color{0.5f, 0, 0.5f})) << size.x << ", " << level;
+        }
+        cube.DestroyNow();
     }
 }
 

@@ -48,6 +48,18 @@ Level Halved(const Level& level) {
     const std::vector<int> rows = Bounds(level.size.y, size.y), columns = Bounds(level.size.x, size.x);
     Level half{size, std::vector<std::uint8_t>(4 * size.x * size.y)};
     std::uint8_t* out = half.rgba.data();
+    if (level.size == size * 2) {  // The usual case, in a form that the compiler can vectorise.
+        for (int y = 0; y < size.y; ++y, out += 4 * size.x) {
+            const std::uint8_t* top = &level.rgba[8 * y * level.size.x];
+            const std::uint8_t* bottom = top + 4 * level.size.x;
+            for (int i = 0; i < 4 * size.x; ++i) {
+                const int left = i / 4 * 8 + i % 4;
+                out[i] =
+                    static_cast<std::uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
+            }
+        }
+        return half;
+    }
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x, out += 4) {
             std::array<int, 4> sum{};
