@@ -6,8 +6,8 @@
 #include "engine/core/ProcessWide.h"
 #include "engine/platform/Platform.h"
 
-Sprite Texture::From(Picture picture, std::string name) {
-    Sprite texture = Lazy(std::move(name), {});
+Sprite Texture::From(Picture picture, std::string name, std::function<Picture()> again) {
+    Sprite texture = Lazy(std::move(name), std::move(again));
     texture->size = picture.size;
     texture->picture = std::move(picture);
     return texture;

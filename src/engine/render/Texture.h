@@ -15,7 +15,8 @@ using Sprite = std::shared_ptr<Texture>;
 /// A picture that can be drawn. The graphics device keeps its copy for as long as this lives.
 class Texture {
 public:
-    static Sprite From(Picture picture, std::string name = "");
+    /// `again`, if given, makes the same picture once more, so that it need not be kept once drawn.
+    static Sprite From(Picture picture, std::string name = "", std::function<Picture()> again = {});
 
     /// Calls `make` when the pixels are first needed, and again if they are needed after the device took its copy.
     static Sprite Lazy(std::string name, std::function<Picture()> make);
