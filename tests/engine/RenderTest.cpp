@@ -115,6 +115,51 @@ TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
     }
 }
 
+TEST_F(Rendering, APictureFarAwayShowsTheMeanOfItsPixels) {
+    // Sides that halve evenly all the way, and odd ones, which make most smaller versions from an uneven size.
+    for (const Size& size : {Size(64, 32), Size(45, 27)}) {
+        Picture stripes(size);  // Red in every other column, blue in every other row.
+        for (int i = 0; i < size.x * size.y; ++i)
+            std::ranges::copy(std::array{i % size.x % 2 * 255, 0, i / size.x % 2 * 255, 255}, &stripes.rgba[4 * i]);
+        Object& cube = Cube({0, 0, 12}, {}, Material::Make({.texture = Texture::From(stripes), .lit = false})).Owner();
+
+        for (const int level : {Quality::lowest, Quality::highest}) {
+            Quality::SetLevel(level);
+            EXPECT_THAT(Middle(Look()), LooksLike(Color{0.5f, 0, 0.5f})) << size.x << ", " << level;
+        }
+        cube.DestroyNow();
+    }
+}
+
+TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
+    const auto filled = [](Color color) {
+        Picture picture(Size(8, 4));
+        const VertexColor bytes(color);
+        for (int i = 0; i < 8 * 4; ++i)
+            std::ranges::copy(std::array{bytes.r, bytes.g, bytes.b, bytes.a}, &picture.rgba[4 * i]);
+        return picture;
+    };
+    int makings = 0;
+    const Sprite made = Texture::Lazy("Made", [&] { return ++makings, filled(red); });
+    const Sprite given = Texture::From(filled(green));
+    const Sprite broken = Texture::Lazy("Broken", []() -> Picture { throw std::runtime_error("A broken picture"); });
+    AllowError("A broken picture");
+    for (const auto& [x, sprite] : {std::pair(-2.f, made), {0.f, given}, {2.f, broken}})
+        Cube({x, 0, 5}, {}, Material::Make({.texture = sprite, .lit = false}));
+
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_GT(CountOf(Look(), red), 100);
+        EXPECT_GT(CountOf(Look(), green), 100);
+    }
+    EXPECT_EQ(made->PixelSize(), Size(8, 4));
+    EXPECT_EQ(makings, 1);
+    EXPECT_THAT(made->Pixels().At(1, 1), LooksLike(red));
+    EXPECT_EQ(makings, 2);
+    EXPECT_THAT(given->Pixels().At(1, 1), LooksLike(green));
+    EXPECT_EQ(broken->PixelSize(), Size(1));
+    EXPECT_EQ(std::ranges::count_if(log, [](const Log::Entry& entry) { return entry.text == "A broken picture"; }), 1);
+}
+
 TEST_F(Rendering, TheWindowShowsTheCameraThatIsOnAndOneThatIsOffStillTakesPictures) {
     Cube({0, 0, 3}, red);
     Cube({0, 0, -3}, green);

@@ -2,35 +2,108 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += 4)
-        if (const int alpha = pixels[i + 3]; alpha < 255)
+/// One level of a texture, with alpha multiplied in.
+struct Level {
+    Size size;
+    std::vector<std::uint8_t> rgba;
+};
+
+Level Premultiplied(const Picture& picture) {
+    Level level{picture.size, picture.rgba};
+    for (std::size_t i = 0; i < level.rgba.size(); i += 4)
+        if (const int alpha = level.rgba[i + 3]; alpha < 255)
             for (int channel = 0; channel < 3; ++channel)
-                pixels[i + channel] = (pixels[i + channel] * alpha + 127) / 255;
-    return pixels;
+                level.rgba[i + channel] = (level.rgba[i + channel] * alpha + 127) / 255;
+    return level;
 }
 
-void UploadPicture(const Picture& picture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(picture.rgba).data());
-}
-
-void UploadAtlas(const Picture& picture, int tiles) {
-    const Size tile = picture.size / tiles;
-    const std::vector<std::uint8_t> pixels = Premultiplied(picture.rgba);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, tile.x, tile.y, tiles * tiles, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.size.x);
-    for (int layer = 0; layer < tiles * tiles; ++layer) {
-        const Size corner = Size(layer % tiles, layer / tiles) * tile;
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, tile.x, tile.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &pixels[4 * (corner.y * picture.size.x + corner.x)]);
+/// The tile of an atlas at `corner`, as a level of its own.
+Level Cut(const Level& atlas, Size corner, Size tile) {
+    Level cut{tile, std::vector<std::uint8_t>(4 * tile.x * tile.y)};
+    for (int y = 0; y < tile.y; ++y) {
+        const auto row = atlas.rgba.begin() + 4 * ((corner.y + y) * atlas.size.x + corner.x);
+        std::copy(row, row + 4 * tile.x, cut.rgba.begin() + 4 * y * tile.x);
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return cut;
+}
+
+/// Where each of `count` equal parts of `length` pixels begins, and where the last ends.
+std::vector<int> Bounds(int length, int count) {
+    std::vector<int> bounds(count + 1);
+    for (int i = 0; i <= count; ++i) bounds[i] = i * length / count;
+    return bounds;
+}
+
+/// The next level down, at half the size rounded down. Each of its pixels is the mean of the two or three by two or
+/// three that it covers, so that an odd size loses no row or column.
+Level Halved(const Level& level) {
+    const Size size = glm::max(level.size / 2, 1);
+    const std::vector<int> rows = Bounds(level.size.y, size.y), columns = Bounds(level.size.x, size.x);
+    Level half{size, std::vector<std::uint8_t>(4 * size.x * size.y)};
+    std::uint8_t* out = half.rgba.data();
+    if (level.size == size * 2) {  // The usual case, in a form that the compiler can vectorise.
+        for (int y = 0; y < size.y; ++y, out += 4 * size.x) {
+            const std::uint8_t* top = &level.rgba[8 * y * level.size.x];
+            const std::uint8_t* bottom = top + 4 * level.size.x;
+            for (int i = 0; i < 4 * size.x; ++i) {
+                const int left = i / 4 * 8 + i % 4;
+                out[i] =
+                    static_cast<std::uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
+            }
+        }
+        return half;
+    }
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x, out += 4) {
+            std::array<int, 4> sum{};
+            for (int row = rows[y]; row < rows[y + 1]; ++row) {
+                const std::uint8_t* in = &level.rgba[4 * (row * level.size.x + columns[x])];
+                for (int column = columns[x]; column < columns[x + 1]; ++column, in += 4)
+                    for (int channel = 0; channel < 4; ++channel) sum[channel] += in[channel];
+            }
+            const int count = (rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]);
+            for (int channel = 0; channel < 4; ++channel)
+                out[channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+        }
+    return half;
+}
+
+/// Calls `upload` for each level from `top` down to one pixel, or for `top` alone. Software drivers make mipmaps
+/// slowly, one draw a level and a layer, so they are made here.
+void ForEachLevel(Level top, bool mipmaps, const std::function<void(int, const Level&)>& upload) {
+    for (int index = 0;; ++index) {
+        upload(index, top);
+        if (!mipmaps || top.size == Size(1)) return;
+        top = Halved(top);
+    }
+}
+
+void UploadPicture(const Picture& picture, bool mipmaps) {
+    ForEachLevel(Premultiplied(picture), mipmaps, [](int index, const Level& level) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+    });
+}
+
+void UploadAtlas(const Picture& picture, int tiles, bool mipmaps) {
+    const Size tile = picture.size / tiles;
+    const Level atlas = Premultiplied(picture);
+    for (int layer = 0; layer < tiles * tiles; ++layer)
+        ForEachLevel(Cut(atlas, Size(layer % tiles, layer / tiles) * tile, tile), mipmaps,
+                     [&](int index, const Level& level) {
+                         if (layer == 0)
+                             glTexImage3D(GL_TEXTURE_2D_ARRAY, index, GL_RGBA8, level.size.x, level.size.y,
+                                          tiles * tiles, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+                         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, index, 0, 0, layer, level.size.x, level.size.y, 1,
+                                         GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+                     });
 }
 
 }  // namespace
@@ -47,8 +120,9 @@ void GlTextures::Bind(const Sprite& sprite, int atlasTiles, int quality) {
     glBindTexture(target, copy.id);
 
     if (std::exchange(copy.revision, sprite->Revision()) != sprite->Revision()) {
-        atlasTiles ? UploadAtlas(sprite->Pixels(), atlasTiles) : UploadPicture(sprite->Pixels());
-        if (sprite->mipmaps) glGenerateMipmap(target);
+        atlasTiles ? UploadAtlas(sprite->Pixels(), atlasTiles, sprite->mipmaps)
+                   : UploadPicture(sprite->Pixels(), sprite->mipmaps);
+        sprite->LetGoOfPixels();
         glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }

@@ -5,7 +5,7 @@
 
 void SpriteRenderer::Draw(PassBuilder& pass) {
     if (!sprite) return;
-    const Vec2 pixels(sprite->Pixels().size);
+    const Vec2 pixels(sprite->PixelSize());
     DrawAtSize(pass, pixels * std::min(room.x / pixels.x, room.y / pixels.y));
 }
 

@@ -6,8 +6,9 @@
 #include "engine/core/ProcessWide.h"
 #include "engine/platform/Platform.h"
 
-Sprite Texture::From(Picture picture, std::string name) {
-    Sprite texture = Lazy(std::move(name), {});
+Sprite Texture::From(Picture picture, std::string name, std::function<Picture()> again) {
+    Sprite texture = Lazy(std::move(name), std::move(again));
+    texture->size = picture.size;
     texture->picture = std::move(picture);
     return texture;
 }
@@ -32,13 +33,25 @@ Sprite Texture::Load(const std::string& asset) {
 
 const Picture& Texture::Pixels() {
     if (!picture) {
-        picture.emplace(Size(1));  // Stays if making fails, so that the error is logged once.
-        Guarded([this] { picture = std::exchange(make, {})(); });
+        picture.emplace(Size(1));
+        Guarded([this] {
+            const auto making = std::exchange(make, {});
+            picture = making();
+            make = making;  // Stays empty if making fails, so that the error is logged once.
+        });
+        size = picture->size;
     }
     return *picture;
 }
 
+Size Texture::PixelSize() { return picture || size == Size() ? Pixels().size : size; }
+
 void Texture::Replace(Picture newPicture) {
     picture = std::move(newPicture);
+    size = picture->size;
     ++revision;
+}
+
+void Texture::LetGoOfPixels() {
+    if (make) picture.reset();
 }

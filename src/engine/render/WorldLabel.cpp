@@ -8,5 +8,5 @@ void WorldLabel::Draw(PassBuilder& pass) {
         drawnStyle = style;
         sprite = Texture::From(TextLayout(text, style, 1, {Room().x * pixelsPerUnit, 0}).Rasterize());
     }
-    if (sprite) DrawAtSize(pass, Vec2(sprite->Pixels().size) / pixelsPerUnit);
+    if (sprite) DrawAtSize(pass, Vec2(sprite->PixelSize()) / pixelsPerUnit);
 }

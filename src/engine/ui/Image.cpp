@@ -9,7 +9,7 @@ void Image::Draw(Painter& painter, Rect bounds) {
     face.borderWidth = borderWidth;
     face.border = borderColor;
     if (sprite && fit != Fit::Stretch) {
-        const Vec2 ratio = bounds.Extent() / Vec2(sprite->Pixels().size);
+        const Vec2 ratio = bounds.Extent() / Vec2(sprite->PixelSize());
         if (fit == Fit::Contain)
             face.rect = Rect::Around(bounds.Center(), bounds.Extent() / ratio * std::min(ratio.x, ratio.y));
         else

@@ -78,8 +78,9 @@ MapListMapData MapElement::Entry() const {
 }
 
 Sprite LoadMapPicture(const Path& path) {
+    const auto read = [path] { return Thinned(Picture::Decode(Files::Read(path))); };
     try {
-        return Texture::From(Thinned(Picture::Decode(Files::Read(path))));
+        return Texture::From(read(), path.stem(), read);
     } catch (const std::runtime_error&) {
         return {};
     }
