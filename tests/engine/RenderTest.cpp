@@ -21,6 +21,17 @@ MATCHER_P(LooksLike, expected, "") {
 
 Color Middle(const Picture& picture) { return picture.At(picture.size.x / 2, picture.size.y / 2); }
 
+/// `paint` gives the colour of each pixel, counted from the top left.
+Picture Painted(Size size, const std::function<Color(int x, int y)>& paint) {
+    Picture picture(size);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const VertexColor bytes(paint(x, y));
+            std::ranges::copy(std::array{bytes.r, bytes.g, bytes.b, bytes.a}, &picture.rgba[4 * (y * size.x + x)]);
+        }
+    return picture;
+}
+
 int CountOf(const Picture& picture, Color color) {
     int count = 0;
     for (int y = 0; y < picture.size.y; ++y)
@@ -96,11 +107,7 @@ TEST_F(Rendering, WhatIsHeldShowsInFrontOfAWallThatItIsInside) {
 }
 
 TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
-    Picture atlas(Size(256));
-    for (int i = 0; i < 256 * 256; ++i) {
-        const bool tile17 = i % 256 / 16 == 1 && i / 256 / 16 == 1;
-        std::ranges::copy(std::array{tile17 ? 0 : 255, tile17 ? 255 : 0, 0, 255}, &atlas.rgba[4 * i]);
-    }
+    const Picture atlas = Painted(Size(256), [](int x, int y) { return x / 16 == 1 && y / 16 == 1 ? green : red; });
     const auto material = Material::Make({.texture = Texture::From(atlas), .lit = false, .atlasTiles = 16});
     const SharedMesh block =
         MeshBuilder().Mapped({{1 / 16.f, 14 / 16.f}, {2 / 16.f, 15 / 16.f}}).Box({}, Vec3(1)).Build();
@@ -118,9 +125,8 @@ TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
 TEST_F(Rendering, APictureFarAwayShowsTheMeanOfItsPixels) {
     // Sides that halve evenly all the way, and odd ones, which make most smaller versions from an uneven size.
     for (const Size& size : {Size(64, 32), Size(45, 27)}) {
-        Picture stripes(size);  // Red in every other column, blue in every other row.
-        for (int i = 0; i < size.x * size.y; ++i)
-            std::ranges::copy(std::array{i % size.x % 2 * 255, 0, i / size.x % 2 * 255, 255}, &stripes.rgba[4 * i]);
+        // Red in every other column, blue in every other row.
+        const Picture stripes = Painted(size, [](int x, int y) { return Color(x % 2, 0, y % 2); });
         Object& cube = Cube({0, 0, 12}, {}, Material::Make({.texture = Texture::From(stripes), .lit = false})).Owner();
 
         for (const int level : {Quality::lowest, Quality::highest}) {
@@ -132,13 +138,7 @@ TEST_F(Rendering, APictureFarAwayShowsTheMeanOfItsPixels) {
 }
 
 TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
-    const auto filled = [](Color color) {
-        Picture picture(Size(8, 4));
-        const VertexColor bytes(color);
-        for (int i = 0; i < 8 * 4; ++i)
-            std::ranges::copy(std::array{bytes.r, bytes.g, bytes.b, bytes.a}, &picture.rgba[4 * i]);
-        return picture;
-    };
+    const auto filled = [](Color color) { return Painted(Size(8, 4), [color](int, int) { return color; }); };
     int makings = 0;
     const Sprite made = Texture::Lazy("Made", [&] { return ++makings, filled(red); });
     const Sprite given = Texture::From(filled(green));
