@@ -1,10 +1,8 @@
 #include <thread>
 
-#include "engine/core/Search.h"
+#include "catalogue/MenuTest.h"
 #include "engine/data/Record.h"
-#include "game/catalogue/MapElement.h"
 #include "game/maps/MapData.h"
-#include "support/GameTest.h"
 #include "support/VirtualDesktop.h"
 
 namespace {
@@ -16,7 +14,7 @@ using testing::Not;
 const Size windowSize{960, 540};
 
 /// The real game on an empty home, played through its main roads with nothing but keys and clicks.
-class Playthrough : public GameTest {
+class Playthrough : public MenuTest {
 protected:
     /// Where the game will show the buttons that the player presses, learnt from the same screens on the harness.
     struct Way {
@@ -33,8 +31,8 @@ protected:
         way.quit = CenterOf(Shown("btnMenuQuit"));
 
         Tap(Key::Enter);
-        AdvanceUntil([&] { return Card("First Steps") != nullptr; });
-        way.firstCourse = CenterOf(*Card("First Steps"));
+        AdvanceUntil([&] { return std::ranges::count(Cards(), "First Steps") > 0; });
+        way.firstCourse = CenterOf(Card("First Steps"));
         Tap(Key::Escape);
 
         Click("btnMenuBuild");
@@ -47,12 +45,6 @@ protected:
         way.islandBlocks = SavedMap(platform.folders).data.size();
         Shutdown();
         return way;
-    }
-
-    Object* Card(const std::string& name) {
-        for (Object* card : FindAllNamed("MapCard"))
-            if (MapElement::ReadFrom(*card).mapname == name) return card;
-        return nullptr;
     }
 
     static MapData SavedMap(const Folders& folders) {
