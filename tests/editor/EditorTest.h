@@ -37,7 +37,7 @@ protected:
     /// Onto the top of the block in that cell.
     void LookDownOn(Vec3 cell) { LookFrom(cell + Vec3(0, 4, -0.3f), cell + Vec3(0, 0.5f, 0)); }
 
-    /// The palette entries that are ringed as chosen, of palette entries of type `Entry`.
+    /// The names of the palette entries of type `Entry` that are ringed as chosen.
     template <class Entry>
     std::vector<std::string> Ringed() {
         Step();
