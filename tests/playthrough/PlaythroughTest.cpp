@@ -36,7 +36,7 @@ protected:
         Tap(Key::Escape);
 
         Click("btnMenuBuild");
-        AdvanceUntil([&] { return Visible("btnNewMap"); });
+        AwaitShown("btnNewMap");
         way.newMap = CenterOf(Shown("btnNewMap"));
         Click("btnNewMap");
         AwaitScene("BuildScene");
