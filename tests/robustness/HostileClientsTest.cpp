@@ -112,10 +112,6 @@ TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse
     TestServices services;
     const Services::StoredMap map = services.AddMap({.name = "Tower"});
     const std::string head = "Host: 127.0.0.1\r\nConnection: close\r\n";
-    const std::string multipart =
-        "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
-        "--b\r\nContent-Disposition: form-data; name=\"map\"; filename=\"map.dat\"\r\n"
-        "Content-Type: application/octet-stream\r\n\r\n{\"data\":[]}\r\n--b--\r\n";
     const std::string form = "nick=Ann&mapname=Tower&mapid=" + map.id + "&type=king&time=12&len=3&distance=9";
     Mutator mutator({
         "GET /maps/new/0?limit=10 HTTP/1.1\r\n" + head + "\r\n",
@@ -124,7 +120,7 @@ TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse
         "GET /invite/123456 HTTP/1.1\r\nHost: [::1]:4000\r\nX-Forwarded-For: 10.0.0.1\r\n\r\n",
         fmt::format("POST /map/Tower%2F2 HTTP/1.1\r\n{}Content-Type: multipart/form-data; boundary=b\r\n"
                     "Content-Length: {}\r\n\r\n{}",
-                    head, multipart.size(), multipart),
+                    head, uploadForm.size(), uploadForm),
         fmt::format("POST /ghosts/ HTTP/1.1\r\n{}Content-Type: application/x-www-form-urlencoded\r\n"
                     "Content-Length: {}\r\n\r\n{}",
                     head, form.size(), form),
