@@ -1,8 +1,10 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/net/Http.h"
@@ -27,11 +29,27 @@ public:
 
     void Write(std::string_view bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    /// Tells the other side that nothing more will come.
+    void EndWriting() { shutdown(handle, SHUT_WR); }
+
     /// Reads up to and including `text`, or until the other side closes.
     std::string ReadUntil(std::string_view text) {
         std::string received;
         for (char byte; !received.ends_with(text) && recv(handle, &byte, 1, 0) == 1;) received += byte;
         return received;
+    }
+
+    /// Whether something comes, or the other side closes, within `patience`.
+    bool Readable(std::chrono::milliseconds patience) {
+        pollfd watch{handle, POLLIN, 0};
+        return poll(&watch, 1, static_cast<int>(patience.count())) == 1;
+    }
+
+    /// What has come so far, at least a byte; empty when the other side has closed.
+    std::string ReadSome() {
+        char bytes[4096];
+        const ssize_t count = recv(handle, bytes, sizeof bytes, 0);
+        return count > 0 ? std::string(bytes, count) : std::string();
     }
 
 private:
