@@ -7,12 +7,9 @@
 namespace {
 
 /// A WebSocket to the room server by hand, so that it can say anything at all.
-class HostileSocket : RawConnection {
+class HostileSocket : WebSocketByHand {
 public:
-    explicit HostileSocket(const std::string& address) : RawConnection(address) {
-        Write(
-            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-            "Connection: upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    explicit HostileSocket(const std::string& address) : WebSocketByHand(address) {
         ReadUntil("\r\n\r\n");
         if (!Hears("maxPayload")) throw std::runtime_error("No handshake");
         Say("40");
@@ -20,20 +17,7 @@ public:
         if (!Hears("connectToRoom")) throw std::runtime_error("Not let in");
     }
 
-    /// One masked text frame, of any length; the mask is all zeros.
-    void Say(std::string_view text) {
-        std::string frame{'\x81'};
-        if (text.size() < 126) {
-            frame += static_cast<char>(0x80 | text.size());
-        } else if (text.size() < 65536) {
-            frame += '\xFE';
-            for (int shift : {8, 0}) frame += static_cast<char>(text.size() >> shift);
-        } else {
-            frame += '\xFF';
-            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(text.size() >> shift);
-        }
-        Write(frame + std::string(4, '\0') + std::string(text));
-    }
+    using WebSocketByHand::Say;
 
     /// Whether `text` comes in a frame before the server says goodbye, hangs up, or falls silent for five seconds.
     bool Hears(std::string_view text) {

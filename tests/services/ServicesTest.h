@@ -56,6 +56,32 @@ private:
     int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
+/// A WebSocket client by hand, so that it can misbehave.
+class WebSocketByHand : public RawConnection {
+public:
+    /// Asks to be let in; the server's answer is left to be read.
+    explicit WebSocketByHand(const std::string& address) : RawConnection(address) {
+        Write(
+            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+            "Connection: upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    }
+
+    /// One masked text frame, of any length; the mask is all zeros.
+    void Say(std::string_view text) {
+        std::string frame{'\x81'};
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else if (text.size() < 65536) {
+            frame += '\xFE';
+            for (int shift : {8, 0}) frame += static_cast<char>(text.size() >> shift);
+        } else {
+            frame += '\xFF';
+            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(text.size() >> shift);
+        }
+        Write(frame + std::string(4, '\0') + std::string(text));
+    }
+};
+
 /// The stridefall-services program.
 struct ServicesProgram : ChildProcess {
     explicit ServicesProgram(std::vector<std::string> arguments, std::string token = "")
