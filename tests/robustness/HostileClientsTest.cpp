@@ -1,49 +1,23 @@
-#include <arpa/inet.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include "engine/net/Http.h"
 #include "robustness/Mutations.h"
 #include "robustness/Samples.h"
+#include "services/ServicesTest.h"
 #include "support/TestServices.h"
 
 namespace {
 
 /// A WebSocket to the room server by hand, so that it can say anything at all.
-class HostileSocket {
+class HostileSocket : WebSocketByHand {
 public:
-    explicit HostileSocket(const std::string& address) {
-        const sockaddr_in to{
-            AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
-        if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
-            throw std::runtime_error("Refused");
-        Write(
-            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-            "Connection: upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        for (char byte; !received.ends_with("\r\n\r\n") && recv(handle, &byte, 1, 0) == 1;) received += byte;
-        received.clear();
+    explicit HostileSocket(const std::string& address) : WebSocketByHand(address) {
+        ReadUntil("\r\n\r\n");
         if (!Hears("maxPayload")) throw std::runtime_error("No handshake");
         Say("40");
         Say(R"(42["joinroom",{"room":"Tower"}])");
         if (!Hears("connectToRoom")) throw std::runtime_error("Not let in");
     }
-    ~HostileSocket() { close(handle); }
-    HostileSocket(const HostileSocket&) = delete;
 
-    /// One masked text frame, of any length; the mask is all zeros.
-    void Say(std::string_view text) {
-        std::string frame{'\x81'};
-        if (text.size() < 126) {
-            frame += static_cast<char>(0x80 | text.size());
-        } else if (text.size() < 65536) {
-            frame += '\xFE';
-            for (int shift : {8, 0}) frame += static_cast<char>(text.size() >> shift);
-        } else {
-            frame += '\xFF';
-            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(text.size() >> shift);
-        }
-        Write(frame + std::string(4, '\0') + std::string(text));
-    }
+    using WebSocketByHand::Say;
 
     /// Whether `text` comes in a frame before the server says goodbye, hangs up, or falls silent for five seconds.
     bool Hears(std::string_view text) {
@@ -53,8 +27,6 @@ public:
     }
 
 private:
-    void Write(std::string_view bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
     /// The server's next frame, whole, with its first byte; empty if none comes.
     std::string NextFrame() {
         for (;;) {
@@ -71,39 +43,28 @@ private:
                     return frame;
                 }
             }
-            char bytes[4096];
-            pollfd watch{handle, POLLIN, 0};
-            const ssize_t count = poll(&watch, 1, 5000) == 1 ? recv(handle, bytes, sizeof bytes, 0) : 0;
-            if (count <= 0) return {};
-            received.append(bytes, count);
+            const std::string more = Readable(5s) ? ReadSome() : "";
+            if (more.empty()) return {};
+            received += more;
         }
     }
 
-    int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::string received;
 };
 
 /// One request over a connection of its own, whose answer is read until the server hangs up. Gives its status line,
 /// or "held open" when the server keeps the connection for over five seconds after the client has ended its side.
 std::string Ask(const std::string& url, std::string_view request) {
-    const int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in to{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
-    if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) throw std::runtime_error("Refused");
-    send(handle, request.data(), request.size(), MSG_NOSIGNAL);
-    shutdown(handle, SHUT_WR);  // So that a request that promises more than it holds ends here.
+    RawConnection connection(url);
+    connection.Write(request);
+    connection.EndWriting();  // So that a request that promises more than it holds ends here.
     std::string answer;
-    char bytes[4096];
-    for (pollfd watch{handle, POLLIN, 0};;) {
-        if (poll(&watch, 1, 5000) != 1) {
-            close(handle);
-            return "held open";
-        }
-        const ssize_t count = recv(handle, bytes, sizeof bytes, 0);
-        if (count <= 0) break;
-        answer.append(bytes, count);
+    while (connection.Readable(5s)) {
+        const std::string more = connection.ReadSome();
+        if (more.empty()) return answer.substr(0, answer.find("\r\n"));
+        answer += more;
     }
-    close(handle);
-    return answer.substr(0, answer.find("\r\n"));
+    return "held open";
 }
 
 }  // namespace
@@ -112,10 +73,6 @@ TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse
     TestServices services;
     const Services::StoredMap map = services.AddMap({.name = "Tower"});
     const std::string head = "Host: 127.0.0.1\r\nConnection: close\r\n";
-    const std::string multipart =
-        "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
-        "--b\r\nContent-Disposition: form-data; name=\"map\"; filename=\"map.dat\"\r\n"
-        "Content-Type: application/octet-stream\r\n\r\n{\"data\":[]}\r\n--b--\r\n";
     const std::string form = "nick=Ann&mapname=Tower&mapid=" + map.id + "&type=king&time=12&len=3&distance=9";
     Mutator mutator({
         "GET /maps/new/0?limit=10 HTTP/1.1\r\n" + head + "\r\n",
@@ -124,7 +81,7 @@ TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse
         "GET /invite/123456 HTTP/1.1\r\nHost: [::1]:4000\r\nX-Forwarded-For: 10.0.0.1\r\n\r\n",
         fmt::format("POST /map/Tower%2F2 HTTP/1.1\r\n{}Content-Type: multipart/form-data; boundary=b\r\n"
                     "Content-Length: {}\r\n\r\n{}",
-                    head, multipart.size(), multipart),
+                    head, uploadForm.size(), uploadForm),
         fmt::format("POST /ghosts/ HTTP/1.1\r\n{}Content-Type: application/x-www-form-urlencoded\r\n"
                     "Content-Length: {}\r\n\r\n{}",
                     head, form.size(), form),

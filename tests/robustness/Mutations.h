@@ -34,18 +34,9 @@ public:
         return fed;
     }
 
-    std::string Next() {
-        std::string text = samples[Below(samples.size())];
-        for (int times = 1 + static_cast<int>(Below(3)); times > 0; --times) Damage(text);
-        return text;
-    }
-
+    std::string Next() { return Damaged(false); }
     /// Damage that leaves the JSON well formed, for a reader whose interest lies beyond the parser.
-    std::string NextWellFormed() {
-        std::string text = samples[Below(samples.size())];
-        for (int times = 1 + static_cast<int>(Below(3)); times > 0; --times) Damage(text, true);
-        return text;
-    }
+    std::string NextWellFormed() { return Damaged(true); }
 
 private:
     static constexpr std::size_t shortSample = 400;  ///< Bytes. Up to this, every cut is tried.
@@ -59,7 +50,14 @@ private:
         return Below(2) ? telling[Below(telling.size())] : static_cast<char>(Below(256));
     }
 
-    void Damage(std::string& text, bool wellFormed = false) {
+    /// One of the samples, damaged once to three times.
+    std::string Damaged(bool wellFormed) {
+        std::string text = samples[Below(samples.size())];
+        for (int times = 1 + static_cast<int>(Below(3)); times > 0; --times) Damage(text, wellFormed);
+        return text;
+    }
+
+    void Damage(std::string& text, bool wellFormed) {
         const std::size_t at = Below(text.size() + 1);
         const std::size_t json = text.find_first_of("{[");
         switch (wellFormed ? 6 : Below(json != text.npos ? 8 : 6)) {

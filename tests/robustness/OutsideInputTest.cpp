@@ -118,10 +118,6 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
     const Path preferences = home.path / "preferences.json", device = home.path / "device.json",
                video = home.path / "video.mp4";
     const std::string pictureJpeg = Pattern({23, 9}).ToJpeg(70), picturePng = Pattern({9, 23}).ToPng();
-    const std::string multipart =
-        "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
-        "--b\r\nContent-Disposition: form-data; name=\"map\"; filename=\"map.dat\"\r\n"
-        "Content-Type: application/octet-stream\r\n\r\n{\"data\":[]}\r\n--b--\r\n";
 
     const std::vector<Reader> readers{
         {"map file",
@@ -225,7 +221,7 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
              }
          }},
         {"posted form",
-         {multipart, "nick=Ann&time=12.5&rank=%C3%87a%C4%9Fr%C4%B1+x&&=&flag"},
+         {uploadForm, "nick=Ann&time=12.5&rank=%C3%87a%C4%9Fr%C4%B1+x&&=&flag"},
          [](const std::string& body) {
              for (const char* type : {"multipart/form-data; boundary=b", "application/x-www-form-urlencoded"}) {
                  const Services::Request request{

@@ -151,21 +151,6 @@ protected:
         Send({InputEvent::Type::KeyUp, Key::MouseLeft, point});
     }
 
-    /// With the mouse, across whatever lies between: lists scroll, sliders slide, or nothing happens.
-    void DragSomewhere() {
-        if (Cursor::IsCaptured()) return MoveSomewhere();
-        Vec2 point = AnyPoint();
-        const Vec2 end = AnyPoint();
-        Note("drag");
-        window->events.push_back({.type = InputEvent::Type::PointerMove, .position = point});
-        Send({InputEvent::Type::KeyDown, Key::MouseLeft, point});
-        for (int step = 0; step < 4; ++step) {
-            point += (end - point) * 0.5f;
-            Send({.type = InputEvent::Type::PointerMove, .position = point});
-        }
-        Send({InputEvent::Type::KeyUp, Key::MouseLeft, point});
-    }
-
     void TapSomething() {
         // The game's own keys come up more often than the rest.
         static constexpr Key common[]{Key::Escape, Key::Enter, Key::Space, Key::W,         Key::Tab,       Key::M,

@@ -16,3 +16,9 @@ inline std::string Fetch(const std::string& url, Http::Request request = {}) {
     if (!response.Ok()) throw std::runtime_error(url + ": " + response.error);
     return response.body;
 }
+
+/// A small map upload, in parts between the boundary "b".
+inline const std::string uploadForm =
+    "--b\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\nAnn\r\n"
+    "--b\r\nContent-Disposition: form-data; name=\"map\"; filename=\"map.dat\"\r\n"
+    "Content-Type: application/octet-stream\r\n\r\n{\"data\":[]}\r\n--b--\r\n";

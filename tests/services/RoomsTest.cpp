@@ -50,13 +50,9 @@ public:
     std::vector<std::string> heard;
 };
 
-/// A WebSocket client by hand, so that it can misbehave.
-struct RawSocket : RawConnection {
-    explicit RawSocket(const std::string& address) : RawConnection(address) {
-        Write(
-            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: "
-            "upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+/// A player by hand in the room Tower, under the id that the room gave it.
+struct RawSocket : WebSocketByHand {
+    explicit RawSocket(const std::string& address) : WebSocketByHand(address) {
         ReadUntil("maxPayload");
         Say("40");
         Say(R"(42["joinroom",{"room":"Tower"}])");
@@ -64,11 +60,6 @@ struct RawSocket : RawConnection {
         id = ReadUntil("\"");
         id.pop_back();
         ReadUntil("connectToRoom");
-    }
-
-    /// Up to 125 bytes.
-    void Say(const std::string& text) {
-        Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
     }
 
     std::string id;

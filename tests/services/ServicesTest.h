@@ -1,8 +1,10 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/net/Http.h"
@@ -27,6 +29,9 @@ public:
 
     void Write(std::string_view bytes) { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    /// Tells the other side that nothing more will come.
+    void EndWriting() { shutdown(handle, SHUT_WR); }
+
     /// Reads up to and including `text`, or until the other side closes.
     std::string ReadUntil(std::string_view text) {
         std::string received;
@@ -34,8 +39,47 @@ public:
         return received;
     }
 
+    /// Whether something comes, or the other side closes, within `patience`.
+    bool Readable(std::chrono::milliseconds patience) {
+        pollfd watch{handle, POLLIN, 0};
+        return poll(&watch, 1, static_cast<int>(patience.count())) == 1;
+    }
+
+    /// What has come so far, at least a byte; empty when the other side has closed.
+    std::string ReadSome() {
+        char bytes[4096];
+        const ssize_t count = recv(handle, bytes, sizeof bytes, 0);
+        return count > 0 ? std::string(bytes, count) : std::string();
+    }
+
 private:
     int handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+/// A WebSocket client by hand, so that it can misbehave.
+class WebSocketByHand : public RawConnection {
+public:
+    /// Asks to be let in; the server's answer is left to be read.
+    explicit WebSocketByHand(const std::string& address) : RawConnection(address) {
+        Write(
+            "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+            "Connection: upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    }
+
+    /// One masked text frame, of any length; the mask is all zeros.
+    void Say(std::string_view text) {
+        std::string frame{'\x81'};
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else if (text.size() < 65536) {
+            frame += '\xFE';
+            for (int shift : {8, 0}) frame += static_cast<char>(text.size() >> shift);
+        } else {
+            frame += '\xFF';
+            for (int shift = 56; shift >= 0; shift -= 8) frame += static_cast<char>(text.size() >> shift);
+        }
+        Write(frame + std::string(4, '\0') + std::string(text));
+    }
 };
 
 /// The stridefall-services program.

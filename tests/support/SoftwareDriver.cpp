@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+std::string AsanOptionsWithThePreload() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string(options ? options : "") + ":verify_asan_link_order=0";
+}
+
 void PreloadTheSoftwareDriver() {
 #ifdef __SANITIZE_ADDRESS__
     static const bool done = [] {
@@ -24,8 +29,7 @@ void PreloadTheSoftwareDriver() {
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
 
-        const char* options = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":verify_asan_link_order=0").c_str(), 1);
+        setenv("ASAN_OPTIONS", AsanOptionsWithThePreload().c_str(), 1);
         setenv("LD_PRELOAD", softwareDriver, 1);
         execv("/proc/self/exe", arguments.data());
         return false;  // Then the program goes on as it is.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// Mesa's software driver, which draws for the tests.
 inline constexpr const char* softwareDriver = "/usr/$LIB/dri/swrast_dri.so";
 
@@ -8,3 +10,6 @@ inline constexpr const char* softwareDriver = "/usr/$LIB/dri/swrast_dri.so";
 /// and then on what it left behind. A test program therefore starts itself again with the driver preloaded, before
 /// `main`; what it starts in turn does not inherit that.
 void PreloadTheSoftwareDriver();
+
+/// The leak checker's options as they are, and leave to preload the driver ahead of the checker itself.
+std::string AsanOptionsWithThePreload();

@@ -23,8 +23,7 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 /// The game's own leak check, like the tests', needs the graphics driver loaded to the end.
 std::vector<std::string> KeepingTheDriverLoaded(std::vector<std::string> environment) {
 #ifdef __SANITIZE_ADDRESS__
-    const char* options = std::getenv("ASAN_OPTIONS");
-    environment.push_back(fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", options ? options : ""));
+    environment.push_back("ASAN_OPTIONS=" + AsanOptionsWithThePreload());
     environment.push_back(std::string("LD_PRELOAD=") + softwareDriver);
 #endif
     return environment;
