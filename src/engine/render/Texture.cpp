@@ -47,6 +47,7 @@ const Picture& Texture::Pixels() {
 Size Texture::PixelSize() { return picture || size == Size() ? Pixels().size : size; }
 
 void Texture::Replace(Picture newPicture) {
+    make = {};  // What it made is gone: the new pixels are kept, not let go and made wrongly again.
     picture = std::move(newPicture);
     size = picture->size;
     ++revision;
