@@ -35,9 +35,9 @@ const Picture& Texture::Pixels() {
     if (!picture) {
         picture.emplace(Size(1));
         Guarded([this] {
-            const auto making = std::exchange(make, {});
+            auto making = std::exchange(make, {});
             picture = making();
-            make = making;  // Stays empty if making fails, so that the error is logged once.
+            make = std::move(making);  // Stays empty if making fails, so that the error is logged once.
         });
         size = picture->size;
     }
