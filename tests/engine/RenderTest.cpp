@@ -158,6 +158,11 @@ TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
     EXPECT_THAT(given->Pixels().At(1, 1), LooksLike(green));
     EXPECT_EQ(broken->PixelSize(), Size(1));
     EXPECT_EQ(std::ranges::count_if(log, [](const Log::Entry& entry) { return entry.text == "A broken picture"; }), 1);
+
+    made->Replace(filled(blue));  // A replacement is not what the texture makes, so it stays once drawn.
+    EXPECT_GT(CountOf(Look(), blue), 100);
+    EXPECT_THAT(made->Pixels().At(1, 1), LooksLike(blue));
+    EXPECT_EQ(makings, 2);
 }
 
 TEST_F(Rendering, TheWindowShowsTheCameraThatIsOnAndOneThatIsOffStillTakesPictures) {

@@ -35,9 +35,9 @@ const Picture& Texture::Pixels() {
     if (!picture) {
         picture.emplace(Size(1));
         Guarded([this] {
-            const auto making = std::exchange(make, {});
+            auto making = std::exchange(make, {});
             picture = making();
-            make = making;  // Stays empty if making fails, so that the error is logged once.
+            make = std::move(making);  // Stays empty if making fails, so that the error is logged once.
         });
         size = picture->size;
     }
@@ -47,6 +47,7 @@ const Picture& Texture::Pixels() {
 Size Texture::PixelSize() { return picture || size == Size() ? Pixels().size : size; }
 
 void Texture::Replace(Picture newPicture) {
+    make = {};  // What it made is gone: the new pixels are kept, not let go and made wrongly again.
     picture = std::move(newPicture);
     size = picture->size;
     ++revision;

@@ -9,9 +9,9 @@ Routine MapMatchApiManager::GetMapMatchInfoRoutine(std::string mapname,
     const std::string url = apiConfigSO->urlMapMatchApi + Url::EscapeSegment(mapname);
     Log::Warning("match url: {}", url);
     WebRecord<MapInfoResultData> request(url);
+    request.LogsReply("GetMapMatchInfo complete!");
     MapInfoResultData reply;
     try {
-        request.LogsReply("GetMapMatchInfo complete!");
         reply = co_await request;
     } catch (const RoutineFailure& failure) {
         throw RoutineFailure(std::string("GetMapMatchInfoRoutine") + failure.what());

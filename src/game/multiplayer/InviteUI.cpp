@@ -6,10 +6,10 @@
 #include "game/multiplayer/InviteApiManager.h"
 #include "game/multiplayer/InviteFriendSO.h"
 #include "game/multiplayer/JoinSetup.h"
+#include "game/startup/ApiConfigSO.h"
 #include "game/startup/GameStateSO.h"
 #include "game/startup/LastMapSO.h"
 #include "game/startup/SceneLoader.h"
-#include "game/startup/Util.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ bool InviteUI::Admits(const GetRoomResult& result) {
     }
 
     const std::string &ours = apiConfigSO->MapFormatVersion, &theirs = result.doc.mapver;
-    if (Util::CompareVersions(ours, theirs)) return true;
+    if (apiConfigSO->OpensMapFormat(theirs)) return true;
     Log::Info("invalid map format version: {} {}", ours, theirs);
     ShowRefusal("Please Update Stridefall");
     Fill(txtVersionError,

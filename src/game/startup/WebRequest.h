@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,25 +35,20 @@ public:
     using WebRequest::WebRequest;
 
     /// Once the reply reads as a record, logs `done`, unless it is empty, and then the reply as it came.
-    void LogsReply(std::string_view done = {}) {
-        doneLine = done;
-        logsReply = true;
-    }
+    void LogsReply(std::string_view done = {}) { doneLine = done; }
 
     Record await_resume() {
-        text = WebRequest::await_resume();
+        const std::string text = WebRequest::await_resume();
         Record record{};
         try {
             record = FromJson<Record>(text);
         } catch (const JsonError& error) {
             Fail(error.what());
         }
-        if (logsReply) LogReply(doneLine, text);
+        if (doneLine) LogReply(*doneLine, text);
         return record;
     }
 
 private:
-    std::string text;
-    std::string doneLine;
-    bool logsReply = false;
+    std::optional<std::string> doneLine;  ///< Absent when the reply is not logged.
 };
