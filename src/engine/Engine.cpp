@@ -59,7 +59,7 @@ void Engine::TakeInput() {
     Input::BeginFrame();
     for (const InputEvent& event : platform.window->TakeEvents()) {
         Guarded([&] { Input::Apply(event, WidgetInput::Get().Take(event)); });
-        if (event.type == Close) Application::Quit();
+        if (event.type == Close) Application::RequestClose();
         if (event.type == FocusGained || event.type == FocusLost)
             Application::focusChanged->Raise(event.type == FocusGained);
     }
