@@ -4,6 +4,7 @@
 #include "engine/core/SceneList.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/Files.h"
 #include "engine/data/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/net/SocketIoClient.h"
@@ -16,8 +17,13 @@
 
 Engine::Engine(Platform& platform, std::uint64_t randomSeed) : platform(platform) {
     const Folders& folders = platform.folders;
-    for (const Path& folder : {folders.persistent, folders.temporary, folders.preferencesFile.parent_path()})
+    for (const Path& folder : {folders.persistent, folders.temporary, folders.preferencesFile.parent_path()}) {
         std::filesystem::create_directories(folder);
+        // Each save cut short by a crash leaves a file as large as the one saved. Another game on the same folders
+        // may be saving now, and takes far less than this.
+        if (const int removed = Files::RemoveLeftovers(folder, std::chrono::minutes(5)))
+            Log::Info("Removed {} unfinished saves from {}", removed, folder.string());
+    }
 
     ProcessState::Reset();
     platform.MakeCurrent();
@@ -59,7 +65,7 @@ void Engine::TakeInput() {
     Input::BeginFrame();
     for (const InputEvent& event : platform.window->TakeEvents()) {
         Guarded([&] { Input::Apply(event, WidgetInput::Get().Take(event)); });
-        if (event.type == Close) Application::Quit();
+        if (event.type == Close) Application::RequestClose();
         if (event.type == FocusGained || event.type == FocusLost)
             Application::focusChanged->Raise(event.type == FocusGained);
     }

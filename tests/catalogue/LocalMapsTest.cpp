@@ -61,22 +61,40 @@ TEST_F(LocalMaps, ANewMapTakesTheNextFreeNumber) {
     }
 }
 
-TEST_F(LocalMaps, AFileThatCannotBeReadIsNotOpened) {
+TEST_F(LocalMaps, AFileThatCannotBeReadIsRefusedBehindTheLoadingScreen) {
     AllowError("cannot be opened");
-    WriteData("usermaps/1.json", R"({"data": [)");
+    // Whole and valid behind its padding, and one byte larger than a download may be.
+    const std::size_t largest = 64 << 20;
+    const std::string oversized = std::string(largest + 1 - ShortCourse().size(), ' ') + ShortCourse();
+    const struct {
+        std::optional<std::string> file;
+        const char* button;
+        const char* reason;
+    } cases[]{{R"({"data": [)", "btnLocalEdit", "txtLaunchDamaged"},
+              {std::nullopt, "btnLocalPlay", "txtLaunchMissing"},
+              {oversized, "btnLocalPlay", "txtLaunchDamaged"},
+              {oversized, "btnLocalEdit", "txtLaunchDamaged"}};
+    WriteData("usermaps/1.json", ShortCourse());
     EnterMenu();
     Click("btnTabMyMaps");
     Click(Card("1.json"));
-
-    Click("btnLocalEdit");
-    EXPECT_TRUE(Visible("txtLaunchDamaged"));
-    Click("btnLaunchFailureOk");
-
-    std::filesystem::remove(Data("usermaps/1.json"));
+    for (const auto& [file, button, reason] : cases) {
+        SCOPED_TRACE(reason);
+        if (file)
+            WriteData("usermaps/1.json", *file);
+        else
+            std::filesystem::remove(Data("usermaps/1.json"));
+        Click(button);
+        EXPECT_TRUE(Visible("LoadingCover") && !Visible("LaunchFailure"));
+        Step();
+        EXPECT_TRUE(Visible(reason));
+        Click("btnLaunchFailureOk");
+        EXPECT_EQ(SceneList::ActiveName(), "MenuScene");
+        EXPECT_EQ(ActiveMapSO::i->activeMapFileName, "");
+    }
+    WriteData("usermaps/1.json", oversized.substr(1));
     Click("btnLocalPlay");
-    EXPECT_TRUE(Visible("txtLaunchMissing"));
-    EXPECT_EQ(SceneList::ActiveName(), "MenuScene");
-    EXPECT_EQ(ActiveMapSO::i->activeMapFileName, "");
+    AwaitScene("GameScene");
 }
 
 TEST_F(LocalMaps, ArePlayedOutsideTheRoomAndSeasonOfTheLastCatalogueMap) {

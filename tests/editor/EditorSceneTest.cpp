@@ -3,7 +3,9 @@
 #include <csignal>
 
 #include "editor/EditorTest.h"
+#include "engine/core/SceneList.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "game/startup/TranslateSystem.h"
 
 using Editing = EditorTest;
@@ -125,17 +127,74 @@ TEST_F(Editing, TheHintsFollowTheMap) {
     EXPECT_TRUE(Visible("txtMissionAddFinish") && Visible("txtMissionFinishOnce"));
 }
 
-TEST_F(Editing, LeavingAsksFirstAndSavesNothing) {
-    Edit(std::nullopt);
-    Tap(Key::M);
-    Screenshot("leave");
-    Tap(Key::Escape);
-    EXPECT_TRUE(Visible("btnAdd") && Cursor::IsCaptured());
+TEST_F(Editing, LeavingAsksFirstOnlyWhenSomethingIsUnsavedAndSavesNothing) {
+    // The exit button goes to the menu, and the window's close button out of the program, from the same question.
+    const struct {
+        const char* way;
+        std::function<void()> ask;
+        std::function<bool()> left;
+    } ways[]{{"exit", [this] { Tap(Key::M); }, [] { return SceneList::ActiveName() == "MenuScene"; }},
+             {"close", [this] { Send({InputEvent::Type::Close}); }, [] { return *Application::quitting; }}};
+    const std::function<void()> changes[]{[this] {
+                                              AddOn({0, 0, 2});
+                                          },
+                                          [this] {
+                                              Remove({0, 0, 2});
+                                          },
+                                          [this] { Tap(Key::F); }};
+    for (const auto& [way, ask, left] : ways) {
+        SCOPED_TRACE(way);
+        Application::quitting = false;
+        Edit(Course().Floor(3));
+        Tap(Key::Tab);  // Flying, test play and going to the start change nothing that is saved.
+        Tap(Key::Tab);
+        Tap(Key::R);
+        ask();
+        EXPECT_FALSE(Visible("LeaveEditor"));
+        AdvanceUntil(left, 1s);
+
+        for (const auto& change : changes) {
+            Application::quitting = false;
+            Edit(Course().Floor(3));
+            Files::Write(active->activeMapFilePath, "the old map");
+            change();
+            const auto placed = PlacesOf("Plain");
+            ask();
+            EXPECT_TRUE(Visible("LeaveEditor"));
+            Screenshot(std::string("leave-") + way);
+            Tap(Key::Escape);
+            EXPECT_TRUE(Visible("btnAdd") && Cursor::IsCaptured());
+            EXPECT_EQ(PlacesOf("Plain"), placed);
+            EXPECT_FALSE(left() || *Application::quitting);
+
+            ask();
+            Click("btnLeaveUnsaved");
+            AdvanceUntil(left, 1s);
+            EXPECT_EQ(Files::Read(active->activeMapFilePath), "the old map");
+        }
+    }
+}
+
+TEST_F(Editing, SavingOnTheWayOutOfTheWindowSavesAndQuits) {
+    Edit(Course().Floor(3));
+    AddOn({0, 0, 2});
+    Send({InputEvent::Type::Close});
+    Click("btnCloseLeaveEditor");  // Having stayed, the exit button's Leave leads home, not out.
     Tap(Key::M);
     Click("btnLeaveUnsaved");
     AwaitScene("MenuScene");
+    EXPECT_FALSE(*Application::quitting);
+
+    Edit(Course().Floor(3));
+    AddOn({0, 0, 2});
+
+    Send({InputEvent::Type::Close});
+    Click("btnSaveAndLeave");
     Step();
-    EXPECT_FALSE(Files::Exists(active->activeMapFilePath) || Cursor::IsCaptured());
+    EXPECT_TRUE(*Application::quitting);
+    EXPECT_EQ(SceneList::ActiveName(), "BuildScene");
+    EXPECT_THAT(FromJson<MapData>(Files::Read(active->activeMapFilePath)).data, SizeIs(4));
+    EXPECT_TRUE(Files::Exists(Kestro::SO::ThumbnailPath("7.json")));
 }
 
 TEST_F(Editing, AFailedSaveKeepsTheOldFileAndTheEditor) {
@@ -188,6 +247,7 @@ TEST_F(Editing, RemovingThePlatformUnderTheTestPlayerLeavesHimWhole) {
 TEST_F(Editing, EveryLanguageFitsTheNarrowestScreen) {
     window->size = {960, 720};
     Edit(std::nullopt);
+    Tap(Key::F);  // Something to lose, for the exit to ask about.
     for (int language = 0; language < 11; ++language) {
         The<TranslateSystem>().ChangeLang(language);
         for (Key opener : {Key::M, Key::Space}) {

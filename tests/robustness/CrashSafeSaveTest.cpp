@@ -32,11 +32,18 @@ std::optional<std::string> ReadIfThere(const Path& file) {
     return Files::Exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
 }
 
-int TemporaryFiles(const Path& folder) {
-    int count = 0;
+std::vector<Path> TemporaryFiles(const Path& folder) {
+    std::vector<Path> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        count += Files::IsTemporary(entry.path());
-    return count;
+        if (Files::IsTemporary(entry.path())) found.push_back(entry.path());
+    return found;
+}
+
+/// Starts a saver on the home and ends it once it has started.
+void Restart(const Path& home) {
+    ChildProcess saver({BuildPath("keep-saving"), home, "10", "1"});
+    while (saver.AwaitLine() != "ready") {
+    }
 }
 
 }  // namespace
@@ -89,7 +96,23 @@ TEST(CrashSafeSave, AMapOrPreferencesKilledWhileSavingAreTheOldFileOrTheNewOneWh
         next = std::max(mapSaid.begun.value_or(0), preferencesSaid.begun.value_or(0)) + 1;
     }
     std::printf(
-        "%d kills: %d while saving the map, %d while saving the preferences; %d left the old file, and %d "
+        "%d kills: %d while saving the map, %d while saving the preferences; %d left the old file, and %zu "
         "unfinished writes lie aside. The last rounds were %d.\n",
-        rounds, caughtInMap, caughtInPreferences, oldFilesKept, TemporaryFiles(home.path), next - 1);
+        rounds, caughtInMap, caughtInPreferences, oldFilesKept, TemporaryFiles(home.path).size(), next - 1);
+
+    // The next start comes later, and finds what the kills left beside one in each folder that the game writes.
+    // Only another game's save under way, begun a moment ago, stays.
+    for (const char* folder : {"data/game/usermaps", "data/game/screenshots", "data/game/cache",
+                               "data/game/ghost_records", "data/game/userdata", "config", "cache"}) {
+        std::filesystem::create_directories(home.path / folder);
+        Files::Write(home.path / folder / ".writing-left", "half a file");
+    }
+    std::vector<Path> left = TemporaryFiles(home.path);
+    for (const Path& file : left)
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const Path underWay = home.path / "data/game/usermaps/.writing-under-way";
+    Files::Write(underWay, "half a file");
+    Restart(home.path);
+    for (const Path& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(underWay));
 }

@@ -68,6 +68,22 @@ bool Files::Exists(const Path& path) {
 
 bool Files::IsTemporary(const Path& path) { return path.filename().string().starts_with(temporaryPrefix); }
 
+int Files::RemoveLeftovers(const Path& folder, std::chrono::seconds busy) {
+    namespace fs = std::filesystem;
+    const auto cutoff = fs::file_time_type::clock::now() - busy;
+    int removed = 0;
+    // What cannot be listed or removed now is left for the next start.
+    std::error_code listing;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, listing), end;
+         !listing && entry != end; entry.increment(listing)) {
+        std::error_code ignored;
+        if (!IsTemporary(entry->path()) || !entry->is_regular_file(ignored)) continue;
+        if (const auto written = entry->last_write_time(ignored); !ignored && written < cutoff)
+            removed += fs::remove(entry->path(), ignored);
+    }
+    return removed;
+}
+
 bool Files::IsPlainName(std::string_view name) {
     using namespace std::string_view_literals;
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == name.npos;

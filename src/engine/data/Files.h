@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ bool Exists(const Path& path);
 
 /// Whether a crash in Write left this file behind, or a Write is busy with it. Listings skip these.
 bool IsTemporary(const Path& path);
+
+/// Removes what crashed Writes left in `folder` and below, and gives how many. One written to within `busy` may be a
+/// Write of another process under way, and stays.
+int RemoveLeftovers(const Path& folder, std::chrono::seconds busy);
 
 /// Whether a name from outside stays inside the folder it is joined to: not empty, "." or "..", no separator or NUL.
 bool IsPlainName(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
+#include "engine/net/Http.h"
 #include "game/catalogue/AdminSO.h"
 #include "game/catalogue/AdminUI.h"
 #include "game/catalogue/CanvasMapList.h"
@@ -25,17 +26,23 @@ void MapPopController::OnEnable() {
 
 bool MapPopController::LoadMapData(const std::string& name) {
     const Path path = UserMapsFolder() / name;
-    const auto refuse = [&](LaunchFailure failure, const std::exception& error) {
-        Log::Error("{} cannot be opened: {}", name, error.what());
+    const auto refuse = [&](LaunchFailure failure, const std::string& why) {
+        Log::Error("{} cannot be opened: {}", name, why);
         mlcc->CanvasLoading->Fail(failure);
         return false;
     };
+    // Reading and parsing take many times the file's size in memory, and seconds on the main thread.
+    const std::size_t largest = Http::Request().largestReply;
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown && size > largest)
+        return refuse(LaunchFailure::Damaged,
+                      fmt::format("it holds {} bytes, more than the {} that a map may", size, largest));
     try {
         activeMap->activeMapData = FromJson<MapData>(Strings::Trimmed(Files::Read(path)));
     } catch (const std::system_error& error) {
-        return refuse(LaunchFailure::Missing, error);
+        return refuse(LaunchFailure::Missing, error.what());
     } catch (const JsonError& error) {
-        return refuse(LaunchFailure::Damaged, error);
+        return refuse(LaunchFailure::Damaged, error.what());
     }
     activeMap->activeMapFileName = name;
     activeMap->activeMapFilePath = path;
@@ -45,19 +52,26 @@ bool MapPopController::LoadMapData(const std::string& name) {
 }
 
 void MapPopController::On_Play() {
-    if (!LoadMapData(fileName)) return;
-    // Nothing of the last catalogue map may stay, or this run would be reported as one of that map's.
-    GameStateSO::i->GameMode = GameMode::Normal;
-    LastMapSO::i->Forget();
-    JoinSetup::Leave();
-    SceneLoader::Load(SceneName::GameScene);
+    if (!mlcc->CanvasLoading->IsShown()) StartRoutine(OpenRoutine(fileName, SceneName::GameScene, false));
 }
 
 void MapPopController::OpenEditor(bool toSend) {
     Log::Info("On_Edit: {}", fileName);
-    if (!LoadMapData(fileName)) return;
+    if (!mlcc->CanvasLoading->IsShown()) StartRoutine(OpenRoutine(fileName, SceneName::BuildScene, toSend));
+}
+
+Routine MapPopController::OpenRoutine(std::string name, SceneName scene, bool toSend) {
+    mlcc->CanvasLoading->Show("Loading Map");
+    co_await NextFrame();
+    if (!LoadMapData(name)) co_return;
+    if (scene == SceneName::GameScene) {
+        // Nothing of the last catalogue map may stay, or this run would be reported as one of that map's.
+        GameStateSO::i->GameMode = GameMode::Normal;
+        LastMapSO::i->Forget();
+        JoinSetup::Leave();
+    }
     BuildScene::showMapSendCanvas = toSend;
-    SceneLoader::Load(SceneName::BuildScene);
+    SceneLoader::Load(scene);
 }
 
 void MapPopController::On_DeleteConfirm() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/maps/ActiveMapSO.h"
+#include "game/startup/SceneLoader.h"
 
 class AdminSO;
 class CanvasMapList;
@@ -20,8 +21,8 @@ public:
 
     std::string fileName;  ///< Set it before showing the pop-up.
 
-    /// Makes a local file the active map. One that cannot be read changes nothing, so that no save can replace it,
-    /// and the player is told why.
+    /// Makes a local file the active map. One that cannot be read, or is larger than any download may be, changes
+    /// nothing, so that no save can replace it, and the player is told why.
     bool LoadMapData(const std::string& name);
 
     void On_Play();
@@ -37,6 +38,8 @@ public:
 
 private:
     void OpenEditor(bool toSend);
+    /// Behind the loading screen, which is drawn before the file is read. `toSend` opens the editor on the upload form.
+    Routine OpenRoutine(std::string name, SceneName scene, bool toSend);
 
     Sprite imgTex;
 };

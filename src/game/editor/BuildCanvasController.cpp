@@ -1,6 +1,7 @@
 #include "game/editor/BuildCanvasController.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "game/player/BaslangicKutu.h"
 #include "game/startup/SceneLoader.h"
 
@@ -12,6 +13,19 @@ void BuildCanvasController::Start() {
     ModeChangeButtons();
     CanvasColors->HideColorButtons();
 }
+
+void BuildCanvasController::OnEnable() {
+    Application::closeKeeper = [hud = Ref<BuildCanvasController>(*this)] {
+        if (!hud || !hud->HasUnsavedWork()) return false;
+        hud->closingTheWindow = true;
+        hud->OnLeaveAsked.Raise();
+        return true;
+    };
+}
+
+void BuildCanvasController::OnDisable() { Application::closeKeeper = {}; }
+
+bool BuildCanvasController::HasUnsavedWork() const { return startMoved || buildSystem->changed; }
 
 void BuildCanvasController::ModeChangeButtons() {
     const bool building = mode == BuildMode::Build;
@@ -39,6 +53,7 @@ float BuildCanvasController::SpawnYaw(float yaw) { return std::fmod(std::floor((
 
 void BuildCanvasController::On_SpawnHere() {
     Log::Info("On_SpawnHere");
+    startMoved = true;
     const Object& source = mode == BuildMode::Play ? playerCC->Owner() : buildCamera->Owner();
     mls->spawnCube->Copy(Kestro::BuildSystem::CellAt(source.Position()),
                          Yaw(SpawnYaw(EulerAngles(source.Rotation()).y)));
@@ -66,8 +81,21 @@ void BuildCanvasController::On_ChangeColor(int idx) {
     CanvasColors->SetActive(true);
 }
 
+void BuildCanvasController::On_AskExit() {
+    if (!HasUnsavedWork()) return On_Exit();
+    closingTheWindow = false;
+    OnLeaveAsked.Raise();
+}
+
+void BuildCanvasController::On_KeepEditing() { closingTheWindow = false; }
+
 void BuildCanvasController::On_Exit() {
     Log::Info("On_Exit");
+    Leave();
+}
+
+void BuildCanvasController::Leave() {
+    if (closingTheWindow) return Application::Quit();
     SceneLoader::Load(SceneName::MenuScene);
 }
 
@@ -79,8 +107,9 @@ void BuildCanvasController::On_SaveExit() {
         mls->SaveActiveMap();
     } catch (const std::system_error& error) {
         Log::Error("The map was not saved: {}", error.what());
+        closingTheWindow = false;  // The window stays, with the work in it.
         return OnSaveFailed.Raise();
     }
     ss->TakeHiResShot(activeMap->activeMapFileName);
-    SceneLoader::Load(SceneName::MenuScene);
+    Leave();
 }

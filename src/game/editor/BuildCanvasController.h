@@ -30,23 +30,38 @@ public:
 
     /// The map could not be written. The editor stays open.
     Event<> OnSaveFailed;
+    /// Leaving now would lose work: the player is to choose between `On_Exit`, `On_SaveExit` and `On_KeepEditing`.
+    Event<> OnLeaveAsked;
 
     void On_Mode();
     void On_SpawnHere();
     void On_SpawnMe();
     void On_ChangeBlock();
     void On_ChangeColor(int idx);
+    /// Leaves at once when nothing is unsaved, and asks first otherwise.
+    void On_AskExit();
     void On_Exit();
     void On_SaveExit();
+    /// The player answered the question of leaving by staying.
+    void On_KeepEditing();
+
+    /// Whether the map holds changes that are not in its file.
+    bool HasUnsavedWork() const;
 
     /// The right angle that a start box gets for a yaw from 0 to 360.
     static float SpawnYaw(float yaw);
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ModeChangeButtons();
+    /// After the way out that the player chose: to the menu, or out of the program when he was closing the window.
+    void Leave();
 
     BuildMode mode = BuildMode::Build;
     bool spawnedBefore = false;
+    bool startMoved = false;
+    bool closingTheWindow = false;  ///< While the question of leaving comes from the window's close button.
 };

@@ -100,10 +100,12 @@ float BuildSystem::rotSnap(float rot) {
 
 void BuildSystem::OnLavelComplete() {
     Log::Info("BuildSystem OnLavelComplete FinishTestComplete set");
+    if (!activeMapSo->activeMapData || activeMapSo->activeMapData->testStatus != TestStatus::complete) changed = true;
     SetTestStatus(TestStatus::complete);
 }
 
 void BuildSystem::NoteChange(const char* status) {
+    changed = true;
     SetTestStatus(status);
     StartRoutine(portalManager->GetScenePortalsRoutine());
 }

@@ -34,6 +34,7 @@ public:
     std::vector<std::string> selectedColorNames = std::vector<std::string>(5);
 
     float miny = 0;                  ///< The lowest that anything has stood since the map was opened.
+    bool changed = false;            ///< Whether anything was placed or removed, or the test first passed, since then.
     EventMinYChanged OnMinYChanged;  ///< After every placement.
     Event<> OnTestStatusSet;         ///< After every placement, removal and finished test.
 

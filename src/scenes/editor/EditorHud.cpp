@@ -119,16 +119,18 @@ struct Question {
     Ui::Action open, close;
 };
 
-Question BuildQuestion(BuildScene& scene, const std::string& name, std::string title) {
+/// `onCancel` runs when the player closes it without an answer.
+Question BuildQuestion(BuildScene& scene, const std::string& name, std::string title, Ui::Action onCancel = {}) {
     Object& canvas = HiddenCanvas("Canvas" + name);
     const Ui::Action close = Ui::Both(Ui::Hide(canvas), Bind(scene, &BuildScene::EnableInput));
-    return {SoleDialog(canvas, name, std::move(title), 640, close),
+    return {SoleDialog(canvas, name, std::move(title), 640, onCancel ? Ui::Both(close, std::move(onCancel)) : close),
             Ui::Both(Ui::Show(canvas), Bind(scene, &BuildScene::DisableInput)), close};
 }
 
-/// Gives the action that asks before leaving.
-Ui::Action BuildWaysOut(const Editor& editor) {
-    const Question leave = BuildQuestion(editor.scene, "LeaveEditor", "Leave without saving?");
+/// Asked by the exit button and by the window's close button, when leaving would lose work.
+void BuildWaysOut(const Editor& editor) {
+    const Question leave = BuildQuestion(editor.scene, "LeaveEditor", "Leave without saving?",
+                                         Bind(editor.hud, &BuildCanvasController::On_KeepEditing));
     Ui::Paragraph(leave.card, "txtLeaveEditorBody", "What you have built since you opened the map will be lost.");
     Object& answers = Ui::Row(leave.card, "Answers");
     Ui::TextButton(answers, "txtLeaveUnsaved", "Leave", Bind(editor.hud, &BuildCanvasController::On_Exit),
@@ -141,7 +143,7 @@ Ui::Action BuildWaysOut(const Editor& editor) {
                   "The storage is full or cannot be written to. Your work is still here: make room and try again.");
     Ui::Shortcut(Ui::PrimaryButton(failed.card, "txtKeepBuilding", "Keep building", failed.close), Key::Enter);
     editor.hud.OnSaveFailed.Add(failed.open);
-    return leave.open;
+    editor.hud.OnLeaveAsked.Add(leave.open);
 }
 
 void BuildCorner(Object& canvas, const Editor& editor) {
@@ -153,7 +155,8 @@ void BuildCorner(Object& canvas, const Editor& editor) {
     Tile(row, "SpawnHere", "add_location", "Start here", Key::F, Bind(hud, &BuildCanvasController::On_SpawnHere));
     Tile(row, "SpawnMe", "replay", "To start", Key::R, Bind(hud, &BuildCanvasController::On_SpawnMe));
     Tile(row, "SaveExit", "save", "Save", Key::Enter, Bind(hud, &BuildCanvasController::On_SaveExit), Theme::good);
-    Tile(row, "Exit", "home", "Exit", Key::M, BuildWaysOut(editor));
+    Tile(row, "Exit", "home", "Exit", Key::M, Bind(hud, &BuildCanvasController::On_AskExit));
+    BuildWaysOut(editor);
 
     Object& inPlay = Ui::Group(canvas, "PlayTools");
     Object& checkpoint =
