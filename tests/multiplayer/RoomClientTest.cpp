@@ -136,6 +136,7 @@ TEST_F(RoomClient, ANewLevelAndClosedSettingsAreToldToTheRoom) {
 }
 
 TEST_F(RoomClient, ShowsTheKingAndTheScores) {
+    window->size = {960, 540};
     EnterRoom();
     EXPECT_FALSE(Visible("KingBanner") || Visible("KingCorner"));
 
@@ -152,9 +153,23 @@ TEST_F(RoomClient, ShowsTheKingAndTheScores) {
     WalkToTheEnd();
     EXPECT_THAT(Lines("ScoreNick"), ElementsAre("Bo", "Ada"));
 
-    Receive("levelcomplete", R"({"res": {"nick": "Tester [00:05.120]", "time": 5.12, "score": 0}})");
+    Receive("levelcomplete", R"({"res": {"nick": "WWWWWWWWWWWWWWW [00:05.120]", "time": 5.12, "score": 0}})");
     Advance(0.3s);
     Screenshot("room-king");
+
+    // The reigning king stays in sight beside the window, whatever his nick, and with every way to go on offered.
+    const auto kingInSight = [&] {
+        Advance(0.3s);
+        const auto bounds = [](const Object& widget) { return widget.Require<Widget>().Bounds(); };
+        const Rect king = bounds(Shown("KingCorner")), window = bounds(Shown("EndOfRun").Child("Card"));
+        return king.Intersection(window).Empty() && ClippedTexts().empty();
+    };
+    EXPECT_TRUE(kingInSight());
+    for (const char* name : {"btnNextLevel", "btnTryTwo", "btnSkipLevel"})
+        FindAllNamed(name, Among::All)[0]->SetActive(true);
+    Shown("btnTryAgain").SetActive(false);
+    EXPECT_TRUE(kingInSight());
+    Screenshot("room-king-tall");
 }
 
 TEST_F(RoomClient, ANoticeLeadsBackToTheMenuAndOutOfTheRoom) {

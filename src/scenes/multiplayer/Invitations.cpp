@@ -153,8 +153,9 @@ void BuildRunInvitations(const RunScene& run) {
     ui.OnJoinPanelClosed.Add(run.buttons, &GameButonManager::GetLastWindow);
     run.window.board.canvasJoin = keypad;
 
-    Object& row = Ui::Area(Ui::Row(run.hud.corner, "RoomCodeRow", 12)).Fit(true, true).Owner();
-    row.SetSiblingIndex(1);  // Straight under the other buttons, where the king's banner cannot push it about.
+    // In the top row, ahead of the other buttons: what comes under them must stay clear of the end-of-run window.
+    Object& row = Ui::Area(Ui::Row(run.hud.buttons, "RoomCodeRow", 12)).Fit(true, true).Owner();
+    row.SetSiblingIndex(0);
     if (JoinSetup::HasRoom()) {
         auto& inviter = ui.Owner().Add<GameInviteFriend>();
         inviter.scoreBoardCanvas = run.window.board.Owner();

@@ -11,6 +11,9 @@ using Kestro::Game::ScoreBoardCanvas;
 namespace {
 
 constexpr float summaryWidth = 340, scoresWidth = 390;
+// Units of the screen's height that the window leaves to the hud: at the top its buttons and, under them, the room's
+// king; at the bottom a sliver. The tallest window, with three ways to go on, still fits between at 16:9.
+constexpr float hudAbove = 132, hudBelow = 8;
 
 void BuildTitles(Object& summary, ScoreBoardCanvas& board) {
     Object& row = Ui::Row(summary, "Title", 12);
@@ -106,7 +109,7 @@ EndOfRunWindow BuildEndOfRunWindow(FlagsSelectCanvas& flags, GameUIHelpers& help
     const float width = summaryWidth + (hasRoom ? scoresWidth + Theme::padding : 0) + 2 * Theme::padding;
     const auto [window, card] =
         Ui::Dialog(Canvas::Create("CanvasScoreBoard", Theme::Order::windows), "EndOfRun", "", width);
-    Ui::Area(card).position.y = -20;
+    Ui::Area(card).position.y = -(hudAbove - hudBelow) / 2;
     auto& board = window.Add<ScoreBoardCanvas>();
     board.flagsSelectCanvas = flags;
 
