@@ -158,17 +158,23 @@ TEST_F(RoomClient, ShowsTheKingAndTheScores) {
     Screenshot("room-king");
 
     // The reigning king stays in sight beside the window, whatever his nick, and with every way to go on offered.
+    // The buttons above him make room for the longest room code, and leave the clock alone.
     const auto kingInSight = [&] {
         Advance(0.3s);
         const auto bounds = [](const Object& widget) { return widget.Require<Widget>().Bounds(); };
         const Rect king = bounds(Shown("KingCorner")), window = bounds(Shown("EndOfRun").Child("Card"));
-        return king.Intersection(window).Empty() && ClippedTexts().empty();
+        const Rect buttons = bounds(Shown("HudButtons")), screen = bounds(Shown("CanvasHud"));
+        return king.Intersection(window).Empty() && buttons.Intersection(bounds(Shown("Clock"))).Empty() &&
+               buttons.max.x <= screen.max.x && ClippedTexts().empty();
     };
+    EXPECT_TRUE(kingInSight());
+    Shown("txtRoomCode").Require<Text>().text = "code: 2147483647";
     EXPECT_TRUE(kingInSight());
     for (const char* name : {"btnNextLevel", "btnTryTwo", "btnSkipLevel"})
         FindAllNamed(name, Among::All)[0]->SetActive(true);
     Shown("btnTryAgain").SetActive(false);
     EXPECT_TRUE(kingInSight());
+    Advance(3s);
     Screenshot("room-king-tall");
 }
 

@@ -115,8 +115,9 @@ void BuildOwnRoomLine(InviteUI& ui) {
 void BuildCodeButton(Object& row, GameInviteFriend& inviter, InviteUI& ui) {
     Button& button = Ui::BlankButton(row, "btnHudInvite", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
     button.Area().Fit(true, false);
-    button.Owner().Add<Stack>(Direction::Right, 8, Insets(16, 0));
-    ui.txtRoomCode = Ui::Label(button.Owner(), "txtRoomCode", "code: ---", Theme::Resized(Theme::button, 18));
+    // Small enough that even a code of ten digits leaves the clock room, in the row of buttons that it shares.
+    button.Owner().Add<Stack>(Direction::Right, 8, Insets(12, 0));
+    ui.txtRoomCode = Ui::Label(button.Owner(), "txtRoomCode", "code: ---", Theme::Resized(Theme::button, 16));
     Ui::Icon(button.Owner(), "share", 24);
     Ui::Shortcut(button, Key::I);
 }
