@@ -1,4 +1,5 @@
 #include "engine/data/Preferences.h"
+#include "engine/ui/Control.h"
 #include "game/ads/PopAd.h"
 #include "game/ads/VoteSystem.h"
 #include "support/GameTest.h"
@@ -19,6 +20,20 @@ protected:
         Open("MenuScene");
         return Visible("Vote");
     }
+
+    /// The buttons of the prompt that the player can press now, but the stars.
+    std::vector<std::string> WaysOut() {
+        std::vector<std::string> names;
+        for (const Button* button : FindAll<Button>()) {
+            const std::string& name = button->Owner().name;
+            for (const Object* up = &button->Owner(); up && !name.starts_with("btnStar"); up = up->Parent())
+                if (up->name == "Vote") {
+                    names.push_back(name);
+                    break;
+                }
+        }
+        return names;
+    }
 };
 
 }  // namespace
@@ -30,10 +45,11 @@ TEST_F(RatingPrompt, ReturnsAtEachThresholdUntilThePlayerHasRated) {
     EXPECT_FALSE(AsksAfter(14));
 
     EXPECT_TRUE(AsksAfter(15));
+    EXPECT_THAT(WaysOut(), ElementsAre("btnVoteLater"));
     Click("btnStar2");
-    EXPECT_TRUE(Visible("btnVoteClose"));
-    EXPECT_FALSE(Visible("btnVoteInStore"));
+    EXPECT_THAT(WaysOut(), ElementsAre("btnVoteClose"));
     Click("btnStar3");
+    EXPECT_THAT(WaysOut(), ElementsAre("btnVoteInStore"));
     Screenshot("rating");
     Click("btnVoteInStore");
     EXPECT_THAT(browser->opened, ElementsAre("market://details?id=com.stridefall.online"));

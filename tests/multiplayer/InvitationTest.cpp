@@ -108,10 +108,17 @@ TEST_F(Invitation, ClosingTheKeypadGivesTheJoinUp) {
     EXPECT_EQ(SceneList::ActiveName(), "MenuScene");
 }
 
-TEST_F(Invitation, TheCodeIsAskedForEveryMinuteAndKeptWhenTheReplyHasNone) {
-    EnterTower();
+TEST_F(Invitation, TheCodeIsAskedForEveryMinuteAndIsZeroWhenTheReplyHasNone) {
+    services.Answer("/code/", R"({"res":"busy"})");
+    JoinAs("Tester", tower);
+    AdvanceUntil([&] { return TextOf("txtRoomCode") == "code: 0"; });
+    // The map's statistics wait for a code, and go out with this one.
+    AdvanceUntil([&] { return Logged("MapEnter OK") && Logged("MapPlaying OK"); });
+    EXPECT_EQ(services.Statistics("MapEnter").at(0)["map_roomid"], tower.name + "-0");
+    EXPECT_EQ(services.Statistics("MapPlaying").at(0)["roomcode"], "0");
+
     frameTime = 0.2;
-    for (const auto& [reply, code] : {std::pair{R"({"res":"busy"})", CodeOf(tower)}, {R"({"doc":{"_id":7}})", "7"}}) {
+    for (const auto& [reply, code] : {std::pair{R"({"doc":{"_id":7}})", std::string("7")}, {R"({"doc":null})", "0"}}) {
         services.Answer("/code/", reply);
         Advance(60s);
         AdvanceUntil([&, reply = reply] { return Logged(reply); }, 20s);

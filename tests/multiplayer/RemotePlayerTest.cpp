@@ -18,6 +18,7 @@ TEST_F(RemotePlayers, AppearAtOnceThenGlideOrJump) {
     Receive("register", R"({"id": "me"})");
     ReceivePoses(R"("me": {"x": 3}, "a": {"x": 1, "y": 1, "z": 4, "ry": 1, "rw": 0})");
     ASSERT_EQ(FindAll<Avatar>().size(), 1u);
+    EXPECT_TRUE(Logged("SetParent: transform.parent = null"));
     EXPECT_EQ(OtherPosition(), Vec3(1, 1, 4));
     EXPECT_NEAR(Other().Owner().Forward().z, -1, 1e-4);
 
@@ -87,6 +88,7 @@ TEST_F(RemotePlayers, KeepLabelsThatComeWithTheirFirstPose) {
 TEST_F(RemotePlayers, AreHiddenWhenGoneOrAwayAndComeBackWithTheirNextPose) {
     EnterRoom();
     const auto shown = [&] { return Other().playerModel->IsActiveInHierarchy(); };
+    const auto labelled = [&] { return Other().txtNick->Owner().IsActiveInHierarchy(); };
     ReceivePoses(R"("a": {"z": 4})");
 
     for (const auto& [name, payload] :
@@ -102,8 +104,15 @@ TEST_F(RemotePlayers, AreHiddenWhenGoneOrAwayAndComeBackWithTheirNextPose) {
     EXPECT_TRUE(shown());
     Advance(10s);
     EXPECT_FALSE(shown());
+    // His labels keep coming while he is away, and must not float over nothing.
+    Receive("playersinfo", R"({"res": {"a": {"nick": "Ada", "rank_id": 3}}})");
+    Step();
+    EXPECT_FALSE(labelled());
+    EXPECT_EQ(Other().txtNick->text, "Ada");
+
     ReceivePoses(R"("a": {"z": 5})");
     EXPECT_TRUE(shown());
+    EXPECT_TRUE(labelled());
     EXPECT_EQ(FindAll<Avatar>(Among::All).size(), 1u);
 }
 
@@ -111,9 +120,12 @@ TEST_F(RemotePlayers, RideThePlatformThatTheyName) {
     EnterRoom(Course().Floor(3).Ferry().Floor(2));
     const auto& [name, platform] = *Kestro::Game::PlatformCatcher::platforms->begin();
 
-    ReceivePoses(R"("a": {"x": 3, "y": 1, "z": 2, "lx": 0, "ly": 0, "lz": 0, "pr": "Elsewhere"})");
-    Advance(1s);
-    EXPECT_EQ(OtherPosition(), Vec3(3, 1, 2));
+    // Until a parent of his is known, his pose counts as one on a platform, held in the world.
+    ReceivePoses(R"("a": {"x": 3, "y": 1, "z": 2, "lx": 3, "ly": 1, "lz": 5, "pr": "Elsewhere"})");
+    EXPECT_TRUE(Other().IsOnMovingPlatform());
+    Step();
+    EXPECT_NEAR(OtherPosition().z, 2 + 3.0 / 60, 1e-3);
+    EXPECT_FALSE(Logged("SetParent: transform.parent = null"));
 
     ReceivePoses(fmt::format(R"("a": {{"x": 3, "y": 1, "z": 2, "lx": 0, "ly": 1, "lz": 0, "pr": "{}"}})", name));
     Advance(6s);
@@ -121,6 +133,8 @@ TEST_F(RemotePlayers, RideThePlatformThatTheyName) {
         EXPECT_NEAR(glm::distance(OtherPosition(), platform->ToWorld({0, 1, 0})), 0, 0.05);
 
     ReceivePoses(R"("a": {"x": 0, "y": 1, "z": 10})");
+    EXPECT_TRUE(Logged("SetParent: transform.parent = null"));
+    EXPECT_FALSE(Other().IsOnMovingPlatform());
     Advance(3s);
     EXPECT_NEAR(glm::distance(OtherPosition(), Vec3(0, 1, 10)), 0, 0.01);
 }

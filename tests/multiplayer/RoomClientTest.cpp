@@ -136,6 +136,7 @@ TEST_F(RoomClient, ANewLevelAndClosedSettingsAreToldToTheRoom) {
 }
 
 TEST_F(RoomClient, ShowsTheKingAndTheScores) {
+    window->size = {960, 540};
     EnterRoom();
     EXPECT_FALSE(Visible("KingBanner") || Visible("KingCorner"));
 
@@ -152,9 +153,34 @@ TEST_F(RoomClient, ShowsTheKingAndTheScores) {
     WalkToTheEnd();
     EXPECT_THAT(Lines("ScoreNick"), ElementsAre("Bo", "Ada"));
 
-    Receive("levelcomplete", R"({"res": {"nick": "Tester [00:05.120]", "time": 5.12, "score": 0}})");
+    Receive("levelcomplete", R"({"res": {"nick": "WWWWWWWWWWWWWWW [00:05.120]", "time": 5.12, "score": 0}})");
+    Receive("chatinfo", R"({"info": "Two rows of chat stay clear of the window that shows a run and its times"})");
     Advance(0.3s);
     Screenshot("room-king");
+
+    // The reigning king stays in sight beside the window, whatever his nick, and with every way to go on offered.
+    // The buttons above him make room for the longest room code, and leave the clock alone.
+    const auto bounds = [&](const char* name) { return Shown(name).Require<Widget>().Bounds(); };
+    const auto clearOfTheWindow = [&](const char* name) {
+        return bounds(name).Intersection(Shown("EndOfRun").Child("Card").Require<Widget>().Bounds()).Empty();
+    };
+    const auto kingInSight = [&] {
+        Advance(0.3s);
+        const Rect buttons = bounds("HudButtons");
+        return clearOfTheWindow("KingCorner") && buttons.Intersection(bounds("Clock")).Empty() &&
+               buttons.max.x <= bounds("CanvasHud").max.x && ClippedTexts().empty();
+    };
+    EXPECT_TRUE(kingInSight());
+    EXPECT_TRUE(clearOfTheWindow("ChatLine"));
+    Shown("txtRoomCode").Require<Text>().text = "code: 2147483647";
+    EXPECT_TRUE(kingInSight());
+    for (const char* name : {"btnNextLevel", "btnTryTwo", "btnSkipLevel"})
+        FindAllNamed(name, Among::All)[0]->SetActive(true);
+    Shown("btnTryAgain").SetActive(false);
+    EXPECT_TRUE(kingInSight());
+    EXPECT_GE(Shown("EndOfRun").Child("Card").Require<Widget>().Bounds().min.y, 0);
+    Advance(3s);
+    Screenshot("room-king-tall");
 }
 
 TEST_F(RoomClient, ANoticeLeadsBackToTheMenuAndOutOfTheRoom) {

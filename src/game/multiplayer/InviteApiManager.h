@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "game/startup/ApiConfigSO.h"
 
@@ -12,7 +10,7 @@ struct GetCodeData {
 };
 
 struct GetCodeResult {
-    std::optional<GetCodeData> doc;
+    GetCodeData doc;  ///< A reply without one names the room 0.
 
     void Fields(auto& field) { field("doc", doc); }
 };

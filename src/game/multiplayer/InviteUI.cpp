@@ -40,8 +40,7 @@ void InviteUI::On_GetCode() {
 }
 
 void InviteUI::ShowCode(const GetCodeResult& result) {
-    if (!result.doc) return Log::Warning("InviteUI: the reply holds no room code");
-    const std::string code = std::to_string(result.doc->_id);
+    const std::string code = std::to_string(result.doc._id);
     inviteUiSo->roomcode = inviteFriendSo->joinCode = code;
     Log::Info("roomid id code: {}", code);
     Fill(txtRoomCode, "code: " + code);

@@ -16,6 +16,7 @@ void NetworkPlayerMp::OnCreate() {
 
 void NetworkPlayerMp::Update() {
     if (IsAway()) return;
+    away = false;
     Show(true);
 
     Object& avatar = Owner();
@@ -37,7 +38,8 @@ void NetworkPlayerMp::Show(bool show) {
 
 void NetworkPlayerMp::afkCheck() {
     Log::Info("afkCheck: {}", Time::Now());
-    Show(!IsAway());
+    away = IsAway();
+    Show(!away);
     lastPos = targetPos;
 }
 
@@ -61,7 +63,8 @@ void NetworkPlayerMp::CanvasAyarla(const std::string& nick, const std::string& r
     Log::Info("CanvasAyarla");
     txtNick->text = Strings::OneLine(nick);
     txtNick->SetActive(true);
-    playerHUD->SetActive(true);
+    // Whoever has gone quiet stays out of sight, labels and all, until he moves again.
+    playerHUD->SetActive(!away);
     meshCubePlayer->material = matsCubePlayer[SkinIndex(nick, matsCubePlayer.size())];
     MpUpdateLevelUI(rank_id);
     Log::Info("rank_str: {} rank_id: {}", rank_str, rank_id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 
     /// Puts him on the platform of that name. An unknown name changes nothing.
     void SetParent(const std::string& p);
+    /// Also before his first known parent: till then his pose is followed as if he rode something.
     bool IsOnMovingPlatform() const { return str_parent != noParent; }
 
     /// "Set up the canvas": his labels, and the skin of his nick.
@@ -50,8 +52,9 @@ private:
     bool IsAway() const;
     void Show(bool show);
 
-    std::string str_parent = noParent;
-    Vec3 lastPos{0};  ///< The target at the last away check.
+    std::optional<std::string> str_parent;  ///< Unset until a parent is first known.
+    Vec3 lastPos{0};                        ///< The target at the last away check.
+    bool away = false;                      ///< Hidden by the away check, and no new target since.
 };
 
 }  // namespace Kestro::Game::Multiplayer

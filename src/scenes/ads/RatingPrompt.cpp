@@ -12,9 +12,8 @@ void BuildRatingPrompt() {
 
     auto [window, card] =
         Ui::Dialog(Canvas::Create("CanvasVote", Theme::Order::dialogs + 2), "Vote", "Enjoying Stridefall?", 560);
+    // No corner cross: "Not now" is the one way to put it off, and it goes once a star is chosen.
     vote.goCanvasVote = window;
-    // A player who gave five stars may still not want to go to the store.
-    Ui::CloseButton(card, "btnDismissVote", Bind(vote, &VoteSystem::On_CancelClicked));
     Ui::Paragraph(card, "txtVoteBody", "Pick a star to tell us how we are doing.");
 
     Object& stars = Ui::Row(card, "Stars", 6);

@@ -115,8 +115,9 @@ void BuildOwnRoomLine(InviteUI& ui) {
 void BuildCodeButton(Object& row, GameInviteFriend& inviter, InviteUI& ui) {
     Button& button = Ui::BlankButton(row, "btnHudInvite", Bind(inviter, &GameInviteFriend::Invite), Theme::glass);
     button.Area().Fit(true, false);
-    button.Owner().Add<Stack>(Direction::Right, 8, Insets(16, 0));
-    ui.txtRoomCode = Ui::Label(button.Owner(), "txtRoomCode", "code: ---", Theme::Resized(Theme::button, 18));
+    // Small enough that even a code of ten digits leaves the clock room, in the row of buttons that it shares.
+    button.Owner().Add<Stack>(Direction::Right, 8, Insets(12, 0));
+    ui.txtRoomCode = Ui::Label(button.Owner(), "txtRoomCode", "code: ---", Theme::Resized(Theme::button, 16));
     Ui::Icon(button.Owner(), "share", 24);
     Ui::Shortcut(button, Key::I);
 }
@@ -153,8 +154,9 @@ void BuildRunInvitations(const RunScene& run) {
     ui.OnJoinPanelClosed.Add(run.buttons, &GameButonManager::GetLastWindow);
     run.window.board.canvasJoin = keypad;
 
-    Object& row = Ui::Area(Ui::Row(run.hud.corner, "RoomCodeRow", 12)).Fit(true, true).Owner();
-    row.SetSiblingIndex(1);  // Straight under the other buttons, where the king's banner cannot push it about.
+    // In the top row, ahead of the other buttons: what comes under them must stay clear of the end-of-run window.
+    Object& row = Ui::Area(Ui::Row(run.hud.buttons, "RoomCodeRow", 12)).Fit(true, true).Owner();
+    row.SetSiblingIndex(0);
     if (JoinSetup::HasRoom()) {
         auto& inviter = ui.Owner().Add<GameInviteFriend>();
         inviter.scoreBoardCanvas = run.window.board.Owner();

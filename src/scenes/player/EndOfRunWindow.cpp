@@ -12,6 +12,19 @@ namespace {
 
 constexpr float summaryWidth = 340, scoresWidth = 390;
 
+/// Centres the window in the room that the hud leaves it: under the buttons at the top and the room's king beneath
+/// them, and over the newest lines of the chat at the bottom. A window too tall for that hangs from the top of the
+/// room, over the chat, and the tallest, with three ways to go on, still ends on the screen at 16:9.
+class HudClearing : public Stack {
+public:
+    HudClearing() : Stack(Direction::Down, 0, Insets(0, 132, 0, 120)) {}
+
+    void Arrange(const std::vector<Widget*>& children, Rect bounds) override {
+        along = Measure(children, bounds.Extent().x).y > bounds.Extent().y ? Align::Start : Align::Center;
+        Stack::Arrange(children, bounds);
+    }
+};
+
 void BuildTitles(Object& summary, ScoreBoardCanvas& board) {
     Object& row = Ui::Row(summary, "Title", 12);
     row.Require<Stack>().along = Align::Center;
@@ -106,7 +119,7 @@ EndOfRunWindow BuildEndOfRunWindow(FlagsSelectCanvas& flags, GameUIHelpers& help
     const float width = summaryWidth + (hasRoom ? scoresWidth + Theme::padding : 0) + 2 * Theme::padding;
     const auto [window, card] =
         Ui::Dialog(Canvas::Create("CanvasScoreBoard", Theme::Order::windows), "EndOfRun", "", width);
-    Ui::Area(card).position.y = -20;
+    window.Add<HudClearing>();
     auto& board = window.Add<ScoreBoardCanvas>();
     board.flagsSelectCanvas = flags;
 

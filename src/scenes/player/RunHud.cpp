@@ -41,7 +41,7 @@ RunHud BuildRunHud(ScoreBoardCanvas& window, GameUIHelpers& helpers, Kestro::Com
     Ui::Area(banners).Place(Anchor::Top, {0, top + 72}, {620, 0});
 
     Object& corner = Ui::Column(canvas, "Corner", 10);
-    Ui::Area(corner).Place(Anchor::TopRight, {Theme::margin, top + 4}, {420, 0});
+    Ui::Area(corner).Place(Anchor::TopRight, {Theme::margin, top + 4}, {}).Fit(true, true);
     corner.Require<Stack>().across = Align::End;
     Object& buttons = Ui::Area(Ui::Row(corner, "HudButtons", 12)).Fit(true, true).Owner();
     const auto add = [&](const char* name, const char* icon, Key key, Ui::Action action) {
