@@ -260,3 +260,27 @@ TEST_F(Rooms, FiftyPlayersAllSeeEachOtherMove) {
     AwaitTraffic(
         [&] { return std::ranges::all_of(seenAtTheEnd, [](const auto& seen) { return seen.size() == players; }); });
 }
+
+TEST_F(Rooms, TwoHundredPlayersFromOneAddressShareARoom) {
+    constexpr std::size_t players = 200;
+    const TempFolder data;
+    ServicesProgram program({"--data", data.path});
+    url = program.url;
+    Upload("Crowded");
+    const std::string address = Get("/match/Crowded").At("result").At("ipport").AsString();
+
+    std::deque<SocketIoClient> clients;
+    std::vector<std::set<std::string>> seen(players);
+    for (std::size_t i = 0; i < players; ++i) {
+        SocketIoClient& client = clients.emplace_back("http://" + address + "/socket.io/");
+        client.Emit("joinroom", Json::Members{{"room", "Crowded"}});
+        client.Emit("move", Json::Members{{"x", static_cast<int>(i)}, {"y", 1}, {"z", 2}, {"pr", "-"}});
+        client.On("playersPos", [&seen = seen[i]](const Json& payload) {
+            for (const auto& [id, pose] : payload.At("res").AsObject()) seen.insert(id);
+        });
+    }
+
+    // The room sends every pose now and then, also of those who stand still.
+    AwaitTraffic([&] { return std::ranges::all_of(seen, [](const auto& ids) { return ids.size() == players; }); });
+    EXPECT_TRUE(std::ranges::all_of(clients, &SocketIoClient::IsConnected));
+}
