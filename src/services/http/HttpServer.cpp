@@ -21,8 +21,8 @@ using asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
 
-constexpr auto transferTimeout = 120s;  ///< For one request or reply, and for a kept connection's silence.
-constexpr auto headerTimeout = 5s;      ///< From a request's first byte, or a new connection, to its last header.
+constexpr auto transferTimeout = 120s;  ///< For a request's body, a reply, and a kept connection's silence.
+constexpr auto headerTimeout = 5s;      ///< From a new connection, or a kept one's first byte, to the last header.
 constexpr auto closeTimeout = 5s;
 constexpr std::size_t maxBacklogBytes = 2 << 20;
 
