@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -13,6 +14,14 @@ Json ReadConfiguration(const Path& file) {
     } catch (const JsonError& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+}
+
+/// Each connection takes a descriptor, and the services let in only as many as the process may open.
+void AllowAllDescriptors() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return;
+    descriptors.rlim_cur = std::min<rlim_t>(descriptors.rlim_max, 1 << 20);
+    setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
 void ServeUntilInterrupted(Services::Settings settings) {
@@ -56,6 +65,7 @@ int main(int argc, char** argv) {
         settings.adminToken = Services::AdminTokenFromEnvironment();
         if (port != 0) settings.ports = {port, port + 1, port + 2};
         if (configuration) settings.configuration = [fields = ReadConfiguration(*configuration)] { return fields; };
+        AllowAllDescriptors();
         ServeUntilInterrupted(std::move(settings));
         return 0;
     } catch (const std::exception& error) {

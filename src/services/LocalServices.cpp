@@ -24,9 +24,9 @@ std::string MachineName() {
 LocalServices::LocalServices(Settings settings)
     : address(settings.address),
       store(settings.data),
-      web(address, settings.ports.web, maxUploadBytes),
-      room(address, settings.ports.room, SocketSession::maxPacketBytes),
-      chat(address, settings.ports.chat, SocketSession::maxPacketBytes) {
+      web(address, settings.ports.web, maxUploadBytes, admission),
+      room(address, settings.ports.room, SocketSession::maxPacketBytes, admission),
+      chat(address, settings.ports.chat, SocketSession::maxPacketBytes, admission) {
     if (!settings.starterCourses.empty()) store.Seed(settings.starterCourses);
     settings.ports = BoundPorts();
     web.Serve(std::make_unique<WebSite>(std::move(settings), store, attendance));

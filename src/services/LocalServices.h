@@ -20,6 +20,7 @@ private:
     std::string address;
     Store store;
     Attendance attendance;
+    Admission admission;
     HttpServer web, room, chat;
 };
 

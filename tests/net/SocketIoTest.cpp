@@ -129,6 +129,17 @@ TEST_P(EachRoute, RecoversFromAServerThatGoesSilent) {
     ExpectEcho();
 }
 
+TEST_P(EachRoute, ABinaryEventIsLoggedAndDropped) {
+    Connect();
+    server->EmitBytes("echo");
+    Await([&] { return !errors.empty() || !drops.empty(); });
+    ExpectEcho();
+    EXPECT_TRUE(echoes == std::vector<Json>{"hello"});
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("type")));
+    EXPECT_THAT(drops, testing::IsEmpty());
+    EXPECT_EQ(connections, 1);
+}
+
 TEST_F(Sockets, NothingIsLostOrReorderedAcrossTheUpgrade) {
     ScriptedServer server(R"({"stream": 1})");
     for (std::size_t round = 1; round <= 5; ++round) {
@@ -175,15 +186,30 @@ TEST_F(Sockets, BadPacketsAndFailingHandlersCostOnlyThemselves) {
     AllowError("boom");
     Await([&] { return connections == 1; });
 
-    for (const char* packet : {"9", "2", "2[]", "2[7]", "2[\"echo\",", "51-[\"echo\",{}]"}) server.SendRaw(packet);
+    for (const char* packet : {"9", "2", "2[]", "2[7]", "2[\"echo\",", "51-[\"echo\",{}]", "2-1[\"echo\",3]", "4 6"})
+        server.SendRaw(packet);
     server.SendRaw(R"(2/other,["echo",1])");
     server.Emit("boom", {});
     server.SendRaw(R"(212["echo",2])");
 
     Await([&] { return !echoes.empty(); });
     EXPECT_TRUE(echoes == std::vector<Json>{2});
-    EXPECT_EQ(errors.size(), 6u);
+    EXPECT_EQ(errors.size(), 8u);
     EXPECT_EQ(connections, 1);
+}
+
+// Whatever the protocol does not allow is refused, so that nothing is read one way and written another.
+TEST(Packets, WhatDecodesEncodesBackToTheSamePacket) {
+    for (const char* text :
+         {"0", "0{}", R"(0/chat,{"sid":"a"})", "1", "1/chat,", R"(2["a"])", R"(2 ["a",1])", R"(2/chat,007["a",{}])",
+          R"(22147483647["a"])", "3[]", "3/chat,12[1]", R"(4{"message":"Invalid namespace"})"}) {
+        const SocketIo::Packet packet = SocketIo::Decode(text);
+        EXPECT_TRUE(SocketIo::Decode(SocketIo::Encode(packet)) == packet) << text;
+    }
+    for (const char* text : {R"(22147483648["a"])", R"(299999999999999999999["a"])", R"(2-1["a"])", "3-1[]",
+                             "399999999999", "3 4", "3{}", "0 5", "0-5", "0[]", "1 5", "4", "4 6", R"(4"refused")",
+                             "4[]", R"(51-["a",{"_placeholder":true,"num":0}])", R"(2[7])"})
+        EXPECT_THROW(SocketIo::Decode(text), PacketError) << text;
 }
 
 TEST_F(Sockets, AHandlerMayEndItsOwnClientForGood) {

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include "engine/net/Http.h"
+#include "engine/net/SocketIoClient.h"
 #include "robustness/Mutations.h"
 #include "robustness/Samples.h"
 #include "services/ServicesTest.h"
@@ -66,6 +69,44 @@ std::string Ask(const std::string& url, std::string_view request) {
     }
     return "held open";
 }
+
+/// Connections from an address of their own on loopback, each of which sends the start of a request and no more.
+class HalfSentRequests {
+public:
+    HalfSentRequests(int port, int count) {
+        const sockaddr_in from{AF_INET, 0, {inet_addr("127.0.0.3")}},
+            to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        for (int i = 0; i < count; ++i) {
+            const int handle = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (handle < 0) throw std::runtime_error("Out of descriptors");
+            handles.push_back(handle);
+            bind(handle, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+            connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        }
+        // Those that the server does not take wait in its queue, or for a place in it, and say nothing.
+        for (std::size_t i = 0; i < handles.size(); ++i) {
+            pollfd watch{handles[i], POLLOUT, 0};
+            if (poll(&watch, 1, i == 0 ? 1000 : 0) == 1 && !(watch.revents & (POLLERR | POLLHUP)))
+                send(handles[i], begun.data(), begun.size(), MSG_NOSIGNAL);
+        }
+    }
+    ~HalfSentRequests() {
+        for (const int handle : handles) close(handle);
+    }
+    HalfSentRequests(const HalfSentRequests&) = delete;
+
+    /// How many the server has not hung up on.
+    int Open() const {
+        std::vector<pollfd> watches;
+        for (const int handle : handles) watches.push_back({handle, POLLIN, 0});
+        poll(watches.data(), watches.size(), 0);
+        return static_cast<int>(std::ranges::count(watches, 0, &pollfd::revents));
+    }
+
+private:
+    static constexpr std::string_view begun = "GET /check HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::vector<int> handles;
+};
 
 }  // namespace
 
@@ -145,4 +186,56 @@ TEST(HostileClients, DamagedPacketsCostTheRoomServerNoMoreThanTheirSendersConnec
     bystander.Say(R"(42["chatmessage",{"msg":"still here","nick":"Bo"}])");
     EXPECT_TRUE(bystander.Hears("still here"));
     EXPECT_THAT(Fetch(services.Url() + "/check"), testing::HasSubstr("urlMapsBase"));
+}
+
+class Flooded : public ServicesTest {};
+
+TEST_F(Flooded, HalfSentRequestsFromOneAddressKeepNobodyElseWaiting) {
+    // More than the services have descriptors, and more than they let one address hold.
+    constexpr int servicesDescriptors = 4096;
+    constexpr int flood = 5000;
+    rlimit ours{};
+    getrlimit(RLIMIT_NOFILE, &ours);
+    const rlimit roomy{std::max(ours.rlim_cur, std::min<rlim_t>(ours.rlim_max, 3 * flood)), ours.rlim_max};
+    ASSERT_GE(roomy.rlim_cur, 2u * flood) << "This test needs more descriptors";
+    setrlimit(RLIMIT_NOFILE, &roomy);
+
+    const TempFolder data;
+    const ServicesProgram program({"--data", data.path}, "", servicesDescriptors);
+    url = program.url;
+    Upload("Tower");
+    const std::string room = Get("/match/Tower").At("result").At("ipport").AsString();
+
+    {
+        const HalfSentRequests requests(std::stoi(url.substr(url.rfind(':') + 1)), flood);
+        const auto timed = [](auto&& work) {
+            const Stopwatch clock;
+            work();
+            return clock.Seconds();
+        };
+
+        SocketIoClient player("http://" + room + "/socket.io/");
+        bool inRoom = false;
+        player.On("connectToRoom", [&](const Json&) { inRoom = true; });
+        player.Emit("joinroom", Json::Members{{"room", "Tower"}});
+        const int heldAtFirst = requests.Open();
+        const double joining = timed([&] { AwaitTraffic([&] { return inRoom; }); });
+        EXPECT_LT(joining, 1.0);
+
+        // Until the server has hung up on every one of them, which it does a few seconds after each came.
+        double slowest = 0;
+        const Stopwatch clock;
+        while (requests.Open() > 0 && clock.Seconds() < 15) {
+            slowest =
+                std::max(slowest, timed([&] { EXPECT_THAT(Get("/check").Text(), testing::HasSubstr("urlMapsBase")); }));
+            std::this_thread::sleep_for(500ms);
+        }
+        fmt::print(
+            "{} half-sent requests, {} still open at first, all cut after {:.1f} s; joined a room "
+            "in {:.3f} s, the slowest /check took {:.3f} s\n",
+            flood, heldAtFirst, clock.Seconds(), joining, slowest);
+        EXPECT_LT(slowest, 1.0);
+        EXPECT_EQ(requests.Open(), 0);
+    }
+    setrlimit(RLIMIT_NOFILE, &ours);
 }

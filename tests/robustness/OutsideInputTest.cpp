@@ -164,12 +164,15 @@ TEST_F(OutsideInput, NoReaderCrashesHangsOrThrowsWhatItDoesNotPromise) {
          {R"(2["playersPos",{"res":{"a":{"x":1,"y":2,"z":3,"ry":0,"rw":1,"pr":"-"}}}])", R"(0/chat,{"sid":"x"})",
           R"(3/chat,12["ok"])", R"(4{"message":"refused"})"},
          [](const std::string& text) {
+             SocketIo::Packet packet{};
              try {
-                 const SocketIo::Packet packet = SocketIo::Decode(text);
-                 if (packet.type == SocketIo::Type::Event) packet.Name(), packet.Payload().Text();
-                 SocketIo::Encode(packet);
+                 packet = SocketIo::Decode(text);
              } catch (const PacketError&) {
+                 return;
              }
+             if (packet.type == SocketIo::Type::Event) packet.Name(), packet.Payload().Text();
+             if (SocketIo::Decode(SocketIo::Encode(packet)) != packet)
+                 throw std::logic_error("It does not encode back to itself");
          }},
         {"rich text",
          {"<b>Ann</b> got <size=20><color=#ff8800cc>12.5 s</color></size> &lt;3 &amp; more",

@@ -159,6 +159,53 @@ TEST_F(Rooms, ABadPacketCostsOnlyItsSendersConnection) {
     EXPECT_THAT(bystander.heard, testing::Not(testing::Contains("disconnect")));
 }
 
+TEST_F(Rooms, AClientMayLeaveTheNamespaceAndIsToldThatThereIsNoOther) {
+    Puppet bystander(services.RoomAddress(), "websocket");
+    bystander.Enter("Tower");
+    Puppet lost(services.RoomAddress() + "/admin", "polling");
+    EXPECT_EQ(lost.Await("connect_error").At("message"), "Invalid namespace");
+
+    RawSocket player(services.RoomAddress());
+    player.Say("40/admin,");
+    EXPECT_THAT(player.ReadUntil("namespace\"}"), testing::EndsWith(R"(44/admin,{"message":"Invalid namespace"})"));
+    player.Say("41");
+    bystander.Await("leaveroom", player.id);
+    player.Say("40");
+    player.Say(R"(42["joinroom",{"room":"Tower"}])");
+    EXPECT_THAT(player.ReadUntil("connectToRoom"), testing::EndsWith("connectToRoom"));
+}
+
+TEST_F(Rooms, APollingSessionEndsAsTheProtocolSays) {
+    const std::string polling = "http://" + services.RoomAddress() + "/socket.io/?EIO=4&transport=polling";
+    const auto open = [&] {
+        const std::string handshake = Fetch(Http::Get(polling)).body.substr(1);
+        return polling + "&sid=" + Json::Parse(handshake).At("sid").AsString();
+    };
+    const auto await = [](Http::Send& send) {
+        while (!send.Ready()) std::this_thread::sleep_for(1ms);
+        const Http::Response response = send.await_resume();
+        return fmt::format("{} {}", response.status, response.body);
+    };
+
+    // A client that says goodbye gets its waiting poll back with nothing in it.
+    const std::string leaving = open();
+    Http::Send poll(Http::Get(leaving));
+    std::this_thread::sleep_for(200ms);  // For the poll to be waiting.
+    Http::Request goodbye = Http::Post(leaving, {});
+    goodbye.contentType = "text/plain;charset=UTF-8";
+    goodbye.body = "1";
+    EXPECT_EQ(Fetch(goodbye).body, "ok");
+    EXPECT_EQ(await(poll), "200 6");
+    EXPECT_EQ(Fetch(Http::Get(leaving)).status, 400);
+
+    // Two polls at once end the session: one gets a 400, the other the close.
+    const std::string doubled = open();
+    Http::Send first(Http::Get(doubled)), second(Http::Get(doubled));
+    EXPECT_THAT((std::vector{await(first), await(second)}),
+                testing::UnorderedElementsAre("200 1", testing::StartsWith("400 ")));
+    EXPECT_EQ(Fetch(Http::Get(doubled)).status, 400);
+}
+
 TEST_F(Rooms, AClientThatStopsReadingIsDroppedAndHoldsNobodyUp) {
     Puppet reader(services.RoomAddress(), "websocket");
     reader.Enter("Tower");
@@ -212,4 +259,28 @@ TEST_F(Rooms, FiftyPlayersAllSeeEachOtherMove) {
 
     AwaitTraffic(
         [&] { return std::ranges::all_of(seenAtTheEnd, [](const auto& seen) { return seen.size() == players; }); });
+}
+
+TEST_F(Rooms, TwoHundredPlayersFromOneAddressShareARoom) {
+    constexpr std::size_t players = 200;
+    const TempFolder data;
+    ServicesProgram program({"--data", data.path});
+    url = program.url;
+    Upload("Crowded");
+    const std::string address = Get("/match/Crowded").At("result").At("ipport").AsString();
+
+    std::deque<SocketIoClient> clients;
+    std::vector<std::set<std::string>> seen(players);
+    for (std::size_t i = 0; i < players; ++i) {
+        SocketIoClient& client = clients.emplace_back("http://" + address + "/socket.io/");
+        client.Emit("joinroom", Json::Members{{"room", "Crowded"}});
+        client.Emit("move", Json::Members{{"x", static_cast<int>(i)}, {"y", 1}, {"z", 2}, {"pr", "-"}});
+        client.On("playersPos", [&seen = seen[i]](const Json& payload) {
+            for (const auto& [id, pose] : payload.At("res").AsObject()) seen.insert(id);
+        });
+    }
+
+    // The room sends every pose now and then, also of those who stand still.
+    AwaitTraffic([&] { return std::ranges::all_of(seen, [](const auto& ids) { return ids.size() == players; }); });
+    EXPECT_TRUE(std::ranges::all_of(clients, &SocketIoClient::IsConnected));
 }

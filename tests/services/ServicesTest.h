@@ -82,16 +82,23 @@ public:
     }
 };
 
-/// The stridefall-services program.
+/// The stridefall-services program, with at most so many descriptors if `descriptors` is not 0.
 struct ServicesProgram : ChildProcess {
-    explicit ServicesProgram(std::vector<std::string> arguments, std::string token = "")
-        : ChildProcess((arguments.insert(arguments.begin(), BuildPath("stridefall-services")), arguments),
-                       {"STRIDEFALL_ADMIN_TOKEN=" + token}) {
+    explicit ServicesProgram(std::vector<std::string> arguments, std::string token = "", int descriptors = 0)
+        : ChildProcess(Command(std::move(arguments), descriptors), {"STRIDEFALL_ADMIN_TOKEN=" + token}) {
         const std::string line = AwaitLine();
         url = line.substr(line.find("http://"));
     }
 
     std::string url;
+
+private:
+    static std::vector<std::string> Command(std::vector<std::string> arguments, int descriptors) {
+        arguments.insert(arguments.begin(), BuildPath("stridefall-services"));
+        if (descriptors > 0)
+            arguments.insert(arguments.begin(), {"/usr/bin/prlimit", fmt::format("--nofile={0}:{0}", descriptors)});
+        return arguments;
+    }
 };
 
 /// Talks to the services through the game's own HTTP client.

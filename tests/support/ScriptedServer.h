@@ -29,6 +29,8 @@ public:
     void Emit(const std::string& name, Json payload) { Tell("emit", Json::Array{name, std::move(payload)}); }
     /// The text of a Socket.IO packet, unchecked.
     void SendRaw(const std::string& packet) { Tell("raw", packet); }
+    /// An event whose argument is a few bytes, which go as a binary attachment.
+    void EmitBytes(const std::string& name) { Tell("bytes", name); }
     void DropClients() { Tell("drop", true); }
 
     /// Everything so far, oldest first.

@@ -45,8 +45,10 @@ std::string EngineIo::EncodePayload(const std::vector<Packet>& packets) {
 
 std::vector<EngineIo::Packet> EngineIo::DecodePayload(std::string_view body) {
     std::vector<Packet> packets;
-    do packets.push_back(Decode(TakeUpTo(body, separator)));
-    while (!body.empty());
+    do {
+        const std::string_view text = TakeUpTo(body, separator);
+        if (!text.starts_with(binaryMark)) packets.push_back(Decode(text));
+    } while (!body.empty());
     return packets;
 }
 
@@ -74,10 +76,13 @@ SocketIo::Packet SocketIo::Decode(std::string_view text) {
     Packet packet{TakeType(text, Type::ConnectError)};
     if (text.starts_with('/')) packet.nameSpace = TakeUpTo(text, ',');
 
-    int id = 0;
-    if (const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id); error == std::errc()) {
+    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+    if (!digits.empty()) {
+        int id = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), id).ec != std::errc())
+            throw PacketError("The ack id is too large");
         packet.ackId = id;
-        text.remove_prefix(end - text.data());
+        text.remove_prefix(digits.size());
     }
 
     try {
@@ -86,7 +91,14 @@ SocketIo::Packet SocketIo::Decode(std::string_view text) {
         throw PacketError(error.what());
     }
 
-    const bool named = packet.data.IsArray() && !packet.data.AsArray().empty() && packet.data.AsArray()[0].IsString();
+    // Anything else would be read back differently: a number, for one, as an ack id.
+    const Json& data = packet.data;
+    const bool named = data.IsArray() && !data.AsArray().empty() && data.AsArray()[0].IsString();
+    if (!data.IsNull() && !data.IsObject() && !data.IsArray())
+        throw PacketError("The data is neither object nor array");
     if (packet.type == Type::Event && !named) throw PacketError("An event has no name");
+    if (packet.type == Type::Ack && !data.IsArray()) throw PacketError("An ack holds no array");
+    if (packet.type == Type::Connect && data.IsArray()) throw PacketError("A connection's data is no object");
+    if (packet.type == Type::ConnectError && !data.IsObject()) throw PacketError("A refusal holds no object");
     return packet;
 }

@@ -33,8 +33,11 @@ Packet Decode(std::string_view text);
 /// Stands between the packets in the body of a long-polling request or reply.
 inline constexpr char separator = '\x1e';
 
+/// Starts a binary packet in a body, in base64.
+inline constexpr char binaryMark = 'b';
+
 std::string EncodePayload(const std::vector<Packet>& packets);
-/// Throws PacketError.
+/// Leaves binary packets out, as a WebSocket leaves out binary frames: only text is carried. Throws PacketError.
 std::vector<Packet> DecodePayload(std::string_view body);
 
 /// The data of the Open packet, as a record.
@@ -67,6 +70,8 @@ struct Packet {
     std::string nameSpace = "/";
     std::optional<int> ackId;
 
+    bool operator==(const Packet&) const = default;
+
     // Of an event.
     const std::string& Name() const { return data.AsArray().front().AsString(); }
     /// The first argument; null when there is none.
@@ -76,7 +81,8 @@ struct Packet {
 Packet EventPacket(std::string name, Json payload);
 
 std::string Encode(const Packet& packet);
-/// Throws PacketError, also for binary packets and for an event without a name.
+/// Throws PacketError for what the protocol does not allow, binary packets included. What it gives encodes back to
+/// the same packet.
 Packet Decode(std::string_view text);
 
 /// Ready for the transport.

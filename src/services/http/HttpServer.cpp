@@ -21,7 +21,8 @@ using asio::ip::tcp;
 using beast::error_code;
 using namespace std::chrono_literals;
 
-constexpr auto transferTimeout = 120s;  ///< For one request or reply, and for a kept connection's silence.
+constexpr auto transferTimeout = 120s;  ///< For a request's body, a reply, and a kept connection's silence.
+constexpr auto headerTimeout = 5s;      ///< From a new connection, or a kept one's first byte, to the last header.
 constexpr auto closeTimeout = 5s;
 constexpr std::size_t maxBacklogBytes = 2 << 20;
 
@@ -46,8 +47,8 @@ private:
 
 class SocketConnection : public WebSocket, public std::enable_shared_from_this<SocketConnection> {
 public:
-    SocketConnection(tcp::socket socket, std::size_t maxBytes)
-        : stream(std::move(socket)), deadline(stream.get_executor()) {
+    SocketConnection(tcp::socket socket, std::size_t maxBytes, Admission::Ticket ticket)
+        : stream(std::move(socket)), deadline(stream.get_executor()), ticket(std::move(ticket)) {
         stream.read_message_max(maxBytes);
         stream.auto_fragment(false);
     }
@@ -112,6 +113,7 @@ private:
 
     beast::websocket::stream<tcp::socket, false> stream;
     Deadline deadline;
+    Admission::Ticket ticket;
     beast::flat_buffer buffer;
     std::deque<std::string> backlog;
     std::size_t backlogBytes = 0;
@@ -134,14 +136,19 @@ std::optional<std::string> NamedHost(std::string_view header) {
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(tcp::socket accepted, Site& site, std::size_t maxBytes)
-        : socket(std::move(accepted)), deadline(socket.get_executor()), site(site), maxBytes(maxBytes) {}
+    HttpConnection(tcp::socket accepted, Site& site, std::size_t maxBytes, Admission::Ticket ticket)
+        : socket(std::move(accepted)),
+          deadline(socket.get_executor()),
+          ticket(std::move(ticket)),
+          site(site),
+          maxBytes(maxBytes) {}
 
     void ReadHeader() {
         parser.emplace().body_limit(maxBytes);
-        deadline.Set(transferTimeout, socket, weak_from_this());
+        deadline.Set(headerTimeout, socket, weak_from_this());
         http::async_read_header(socket, buffer, *parser, [self = shared_from_this()](error_code failed, std::size_t) {
             if (failed) return self->OnRead(failed);
+            self->deadline.Set(transferTimeout, self->socket, self->weak_from_this());
             if (beast::iequals(self->parser->get()[http::field::expect], "100-continue"))
                 self->Write("HTTP/1.1 100 Continue\r\n\r\n", &HttpConnection::ReadBody);
             else
@@ -150,6 +157,16 @@ public:
     }
 
 private:
+    /// Between requests a kept connection may stay silent for long, but once the next one starts its header is due
+    /// soon.
+    void AwaitRequest() {
+        if (buffer.size() > 0) return ReadHeader();
+        deadline.Set(transferTimeout, socket, weak_from_this());
+        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code failed) {
+            if (!failed) self->ReadHeader();
+        });
+    }
+
     void ReadBody() {
         http::async_read(socket, buffer, *parser,
                          [self = shared_from_this()](error_code failed, std::size_t) { self->OnRead(failed); });
@@ -176,7 +193,8 @@ private:
             .host = NamedHost(message[http::field::host]).value_or(UrlHost(socket.local_endpoint(gone).address())),
             .clientAddress = socket.remote_endpoint(gone).address().to_string()};
         if (beast::websocket::is_upgrade(message))
-            std::make_shared<SocketConnection>(std::move(socket), maxBytes)->Accept(message, std::move(request), site);
+            std::make_shared<SocketConnection>(std::move(socket), maxBytes, std::move(ticket))
+                ->Accept(message, std::move(request), site);
         else
             Dispatch(request);
     }
@@ -198,7 +216,7 @@ private:
         Write(fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
                           response.status, reason, response.contentType, response.body.size(),
                           keepAlive ? "keep-alive" : "close", response.body),
-              keepAlive ? &HttpConnection::ReadHeader : &HttpConnection::Linger);
+              keepAlive ? &HttpConnection::AwaitRequest : &HttpConnection::Linger);
     }
 
     void Write(std::string bytes, void (HttpConnection::*then)()) {
@@ -227,6 +245,7 @@ private:
 
     tcp::socket socket;
     Deadline deadline;
+    Admission::Ticket ticket;
     Site& site;
     std::size_t maxBytes;
     beast::flat_buffer buffer;
@@ -240,7 +259,8 @@ private:
 
 class HttpServer::Loop {
 public:
-    Loop(const tcp::endpoint& endpoint, std::size_t maxBytes) : acceptor(context, endpoint), maxBytes(maxBytes) {
+    Loop(const tcp::endpoint& endpoint, std::size_t maxBytes, Admission& admission)
+        : acceptor(context, endpoint), maxBytes(maxBytes), admission(admission) {
         port = acceptor.local_endpoint().port();
     }
 
@@ -275,8 +295,11 @@ private:
             accepting = false;
             if (failed) return;  // Most likely out of descriptors. The next tick tries again.
             Accept();
+            // Taken and closed at once when there is no place, so that it waits in no queue ahead of others.
+            Admission::Ticket ticket = admission.Admit(socket.remote_endpoint(failed).address());
+            if (failed || !ticket) return;
             socket.set_option(tcp::no_delay(true), failed);
-            std::make_shared<HttpConnection>(std::move(socket), *site, maxBytes)->ReadHeader();
+            std::make_shared<HttpConnection>(std::move(socket), *site, maxBytes, std::move(ticket))->ReadHeader();
         });
     }
 
@@ -293,14 +316,15 @@ private:
     tcp::acceptor acceptor;
     asio::steady_timer ticker{context};
     std::size_t maxBytes;
+    Admission& admission;
     std::unique_ptr<Site> site;
     bool accepting = false;
     std::thread thread;
 };
 
-HttpServer::HttpServer(const std::string& address, int port, std::size_t maxBytes) {
+HttpServer::HttpServer(const std::string& address, int port, std::size_t maxBytes, Admission& admission) {
     try {
-        loop = std::make_unique<Loop>(tcp::endpoint(asio::ip::make_address(address), port), maxBytes);
+        loop = std::make_unique<Loop>(tcp::endpoint(asio::ip::make_address(address), port), maxBytes, admission);
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on {}, port {}: {}", address, port, error.code().message()));

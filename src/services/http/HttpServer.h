@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "services/http/Admission.h"
 #include "services/http/Message.h"
 
 namespace Services {
@@ -39,8 +40,9 @@ class HttpServer {
 public:
     static constexpr std::chrono::milliseconds tickPeriod{100};
 
-    /// Takes the port, any free one for 0, or throws. Requests and messages hold at most `maxBytes`.
-    HttpServer(const std::string& address, int port, std::size_t maxBytes);
+    /// Takes the port, any free one for 0, or throws. Requests and messages hold at most `maxBytes`. Each connection
+    /// holds a place in `admission`, which has to outlive this.
+    HttpServer(const std::string& address, int port, std::size_t maxBytes, Admission& admission);
     /// Drops all connections at once.
     ~HttpServer();
 

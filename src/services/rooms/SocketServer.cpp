@@ -81,12 +81,22 @@ void SocketServer::OnMessage(Client& client, const std::string& message) {
     using SocketIo::Type;
     const SocketIo::Packet packet = SocketIo::Decode(message);
     const bool connected = !client.id.empty();
-    if (packet.nameSpace == "/" && packet.type == Type::Event && connected) {
+    if (packet.nameSpace != "/") {
+        // The only namespace is the main one. A client that asks for another is told so, and may go on in this one.
+        if (packet.type != Type::Connect) return client.session->Close();
+        const SocketIo::Packet refusal{Type::ConnectError, Json::Members{{"message", "Invalid namespace"}},
+                                       packet.nameSpace};
+        client.session->Send(SocketIo::AsMessage(refusal));
+    } else if (packet.type == Type::Event && connected) {
         OnEvent(client, packet.Name(), packet.Payload());
-    } else if (packet.nameSpace == "/" && packet.type == Type::Connect && !connected) {
+    } else if (packet.type == Type::Connect && !connected) {
         client.id = RandomId();
         client.session->Send(SocketIo::AsMessage({Type::Connect, Json::Members{{"sid", client.id}}}));
         OnConnect(client);
+    } else if (packet.type == Type::Disconnect && connected) {
+        // It leaves the namespace and keeps its connection, on which it may connect again, under a new id.
+        Leave(client);
+        client.id.clear();
     } else {
         client.session->Close();
     }

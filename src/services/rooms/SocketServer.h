@@ -18,7 +18,7 @@ protected:
         void Emit(std::string event, Json::Members payload) const;
 
         std::shared_ptr<SocketSession> session;
-        std::string id;    ///< Public. Empty until it has connected.
+        std::string id;    ///< Public. Empty while it is not connected.
         std::string room;  ///< Empty while it is in none.
         int number = 0;    ///< The lowest that was free in its room, from 1.
         int recentBroadcasts = 0;

@@ -33,7 +33,11 @@ void SocketSession::Greet(std::vector<std::string> upgrades) {
 
 void SocketSession::Poll(Respond respond) {
     if (socket) throw HttpError(400, "The session has moved to a WebSocket");
-    AnswerPoll();
+    if (waitingPoll) {
+        // Two polls at once could take the packets out of order.
+        Close();
+        throw HttpError(400, "A poll is already waiting");
+    }
     waitingPoll = std::move(respond);
     if (!unpolled.empty()) AnswerPoll();
 }
@@ -70,9 +74,11 @@ void SocketSession::Tick() {
         Send({Type::Ping});
 }
 
-void SocketSession::Close() {
+void SocketSession::Close() { End(Type::Close); }
+
+void SocketSession::End(EngineIo::Type lastPacket) {
     if (std::exchange(closed, true)) return;
-    unpolled = {{Type::Close}};
+    unpolled = {{lastPacket}};
     AnswerPoll();
     DropProbe();
     if (socket) socket->Close();
@@ -132,6 +138,8 @@ void SocketSession::Receive(const EngineIo::Packet& packet) {
     } else if (packet.type == Type::Pong) {
         lastPong = Clock::now();
         pinged = false;
+    } else if (packet.type == Type::Close) {
+        End(Type::Noop);  // The client knows: its waiting poll only has to come back.
     } else if (packet.type != Type::Noop) {
         Close();
     }

@@ -38,6 +38,8 @@ private:
     void Listen(WebSocket& source);
     void OnProbeMessage(const std::string& text);
     void DropProbe();
+    /// `lastPacket` answers a waiting poll.
+    void End(EngineIo::Type lastPacket);
     /// Whatever goes wrong with a packet closes this session and no other.
     bool TryReceive(const std::string& payload);
     void Receive(const EngineIo::Packet& packet);

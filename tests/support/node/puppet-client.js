@@ -10,6 +10,7 @@ const print = (event, payload = {}) => console.log(JSON.stringify([event, payloa
 const socket = io(url, { transports: transports.split(","), reconnection: false });
 socket.io.engine.on("upgrade", () => print("upgraded"));
 socket.on("disconnect", () => print("disconnect"));
+socket.on("connect_error", (error) => print("connect_error", { message: error.message }));
 socket.onAny(print);
 
 readline

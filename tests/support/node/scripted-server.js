@@ -25,9 +25,10 @@ io.on("connection", (socket) => {
 
 createInterface({ input: process.stdin })
     .on("line", (line) => {
-        const { emit, raw, drop } = JSON.parse(line);
+        const { emit, raw, bytes, drop } = JSON.parse(line);
         for (const socket of io.sockets.sockets.values()) {
             if (emit) socket.emit(...emit);
+            if (bytes) socket.emit(bytes, Buffer.from([1, 2, 3]));
             if (raw) socket.conn.write(raw);
             if (drop) socket.conn.close();
         }
