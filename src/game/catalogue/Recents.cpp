@@ -35,10 +35,11 @@ void Recents::Remove(const std::string& s) {
 
 Routine Recents::GetRecentMapInfoRoutine(std::string recents_json, std::function<void(const MapListData&)> cb) {
     if (recents_json.empty()) recents_json = ToJson(*rd);
-    WebRecord<MapListData> request(
-        Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json)));
+    Http::Request request = Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json));
     Log::Info("recents_json: {}", recents_json);
-    request.LogsReply();
-    resRecentsData = co_await request;
-    cb(resRecentsData);
+    return WebCall<MapListData>(std::move(request), {},
+                                [this, cb = std::move(cb)](MapListData reply, const std::string&) {
+                                    resRecentsData = std::move(reply);
+                                    cb(resRecentsData);
+                                });
 }
