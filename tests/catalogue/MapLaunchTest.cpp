@@ -63,7 +63,7 @@ TEST_F(MapLaunch, AMapOfANewerFormatIsRefusedBeforeAnyRequest) {
     Click(Card("Future"));
 
     EXPECT_EQ(TextOf("txtVersionError"),
-              "Invalid Version (Your Version: 1.5.0 - Map Version: 1.6.0) Please Update Zelvor.");
+              "Invalid Version (Your Version: 1.5.0 - Map Version: 1.6.0) Please Update Stridefall.");
     Click("btnVersionUpdate");
     EXPECT_THAT(browser->opened, ElementsAre("market://details?id=com.stridefall.online"));
     Tap(Key::Escape);
