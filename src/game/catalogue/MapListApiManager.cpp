@@ -10,8 +10,10 @@ Routine MapListApiManager::GetMapListRoutine(std::string type, int idx, int limi
     if (adminSo->isAdminMode && limit == 1) limit = 2;
     const std::string url =
         Strings::Fill(apiConfigSO->urlMapListApi, {type, std::to_string(idx), std::to_string(limit)});
-    return WebCall<MapListData>(Http::Get(url), {}, [this, cb = std::move(cb)](MapListData page, const std::string&) {
-        resMapListData = std::move(page);
-        cb(resMapListData);
-    });
+    return WebCall<MapListData>(Http::Get(url), {},
+                                [this, limit, cb = std::move(cb)](MapListData page, const std::string&) {
+                                    page.KeepFirst(limit);
+                                    resMapListData = std::move(page);
+                                    cb(resMapListData);
+                                });
 }

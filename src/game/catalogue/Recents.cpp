@@ -6,7 +6,7 @@
 #include "game/startup/WebRequest.h"
 
 namespace {
-constexpr std::size_t mostRecents = 25;
+constexpr int mostRecents = 25;
 }
 
 void Recents::Start() {
@@ -23,7 +23,7 @@ void Recents::Add(const std::string& s) {
     std::vector<std::string>& names = rd->list_recents;
     std::erase(names, s);
     names.insert(names.begin(), s);
-    names.resize(std::min(names.size(), mostRecents));
+    names.resize(std::min<std::size_t>(names.size(), mostRecents));
     json = ToJson(*rd);
     Guarded([this] { Files::Write(jsonPath, json); });
 }
@@ -39,6 +39,7 @@ Routine Recents::GetRecentMapInfoRoutine(std::string recents_json, std::function
     Log::Info("recents_json: {}", recents_json);
     return WebCall<MapListData>(std::move(request), {},
                                 [this, cb = std::move(cb)](MapListData reply, const std::string&) {
+                                    reply.KeepFirst(mostRecents);  // No more can have been asked about.
                                     resRecentsData = std::move(reply);
                                     cb(resRecentsData);
                                 });
