@@ -98,6 +98,20 @@ TEST_F(MapLaunch, AFailureAtAnyStepSaysWhyAndLeavesAMenuThatWorks) {
     AwaitScene("GameScene");
 }
 
+TEST_F(MapLaunch, AMapWhoseIdNamesNoFileSaysThatItCannotBeOpened) {
+    AllowError("plain file name");  // Its picture, which the cache refuses as well.
+    Publish({.name = "Tower", .featured = 1});
+    services.Answer("/maps/featured",
+                    R"({"data": [{"name": "Tower", "id": "a/b", "version": "1.5.0", "featured": 1}]})");
+    EnterMenu();
+
+    Click(Card("Tower"));
+    AwaitShown("txtLaunchUnusable");
+    EXPECT_FALSE(Visible("txtLaunchNoDownload"));
+    EXPECT_THAT(Asked("/files/"), IsEmpty());
+    Screenshot("launch-unusable");
+}
+
 TEST_F(MapLaunch, NothingCanBeClickedWhileAMapIsOnItsWay) {
     Publish({.name = "Tower", .featured = 1});
     services.Stall("/match");
