@@ -138,11 +138,12 @@ TEST_F(MapList, TheMenuSweepsWhatTheCacheHasNotUsedForThreeDays) {
 }
 
 TEST_F(MapList, RecentsKeepTheNewest25OnceEachAndOutliveADamagedFile) {
-    AllowError("JSON");
     WriteData("userdata/recents.json", "{broken");
     EnterMenu();
     OpenList("btnTabRecent");
     EXPECT_TRUE(Visible("ListEmpty"));
+    EXPECT_EQ(Files::Read(Data("userdata/recents.json.damaged")), "{broken");
+    EXPECT_TRUE(Logged(Data("userdata/recents.json").string() + " is damaged and has been set aside"));
 
     for (int number = 1; number <= 26; ++number) The<Recents>().Add(std::to_string(number));
     The<Recents>().Remove("25");

@@ -15,8 +15,12 @@ void Recents::Start() {
     std::filesystem::create_directories(jsonPath.parent_path());
     if (!Files::Exists(jsonPath)) return;
     std::string text = Files::Read(jsonPath);
-    rd = FromJson<RecentsData>(text);
-    json = std::move(text);  // Last, so that a damaged file is never sent to the catalogue.
+    try {
+        rd = FromJson<RecentsData>(text);
+    } catch (const JsonError& error) {
+        return Files::SetAside(jsonPath, error.what());  // The list in memory stays as it was.
+    }
+    json = std::move(text);
 }
 
 void Recents::Add(const std::string& s) {
