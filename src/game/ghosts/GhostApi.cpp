@@ -9,7 +9,10 @@ Routine GhostApi::GetGhostsRoutine(std::string mapid, ListCallback cb) {
     Log::Info("GhostApi get: {}", url);
     return WebCall<ResultGetGhosts>(
         Http::Get(url), {.line = "routineGetGhosts complete! " + url},
-        [cb](ResultGetGhosts ghosts, const std::string& text) { cb(std::move(ghosts), text); },
+        [this, cb](ResultGetGhosts ghosts, const std::string& text) {
+            resGhosts = ghosts;
+            cb(std::move(ghosts), text);
+        },
         [cb](const std::string& error) { cb({}, error); });
 }
 
