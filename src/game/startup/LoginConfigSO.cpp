@@ -39,7 +39,7 @@ void WhenPresent(T& target, const std::optional<T>& value) {
 }  // namespace
 
 Routine LoginConfigSO::CheckInternetAsync(std::function<void(const std::string&, bool)> cb) {
-    // Read by ApplyConfig, which logs it once it reads.
+    // The document goes to the log from ApplyConfig, once it has been read.
     return WebCall<std::string>(
         Http::Get(apiConfigSO->urlOnlineCheck),
         {.line = "routineCheckInternet complete!", .text = ReplyLog::Text::Hidden},
