@@ -63,7 +63,7 @@ TEST_F(MapLaunch, AMapOfANewerFormatIsRefusedBeforeAnyRequest) {
     Click(Card("Future"));
 
     EXPECT_EQ(TextOf("txtVersionError"),
-              "Invalid Version (Your Version: 1.5.0 - Map Version: 1.6.0) Please Update Zelvor.");
+              "Invalid Version (Your Version: 1.5.0 - Map Version: 1.6.0) Please Update Stridefall.");
     Click("btnVersionUpdate");
     EXPECT_THAT(browser->opened, ElementsAre("market://details?id=com.stridefall.online"));
     Tap(Key::Escape);
@@ -96,6 +96,20 @@ TEST_F(MapLaunch, AFailureAtAnyStepSaysWhyAndLeavesAMenuThatWorks) {
 
     Click(Card("Tower"));
     AwaitScene("GameScene");
+}
+
+TEST_F(MapLaunch, AMapWhoseIdNamesNoFileSaysThatItCannotBeOpened) {
+    AllowError("plain file name");  // Its picture, which the cache refuses as well.
+    Publish({.name = "Tower", .featured = 1});
+    services.Answer("/maps/featured",
+                    R"({"data": [{"name": "Tower", "id": "a/b", "version": "1.5.0", "featured": 1}]})");
+    EnterMenu();
+
+    Click(Card("Tower"));
+    AwaitShown("txtLaunchUnusable");
+    EXPECT_FALSE(Visible("txtLaunchNoDownload"));
+    EXPECT_THAT(Asked("/files/"), IsEmpty());
+    Screenshot("launch-unusable");
 }
 
 TEST_F(MapLaunch, NothingCanBeClickedWhileAMapIsOnItsWay) {

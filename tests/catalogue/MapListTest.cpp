@@ -49,6 +49,27 @@ TEST_F(MapList, AReplyForAListThatWasLeftIsDropped) {
     EXPECT_THAT(Cards(), ElementsAre("Starred"));
 }
 
+TEST_F(MapList, AListTakesNoMoreMapsThanItAskedFor) {
+    AllowError(".jpg: HTTP 404");  // These maps have no pictures.
+    std::string page = R"({"data": [)";
+    for (int number = 0; number < 100; ++number)
+        page += fmt::format(R"({}{{"name": "Map {}", "id": "m{}", "version": "1.5.0"}})", number ? ", " : "", number,
+                            number);
+    page += "]}";
+    services.Answer("/maps/new/0", page);
+    services.Answer("/maps/recents", page);
+    EnterMenu();
+
+    for (const char* list : {"btnTabNew", "btnTabRecent"}) {
+        log.clear();
+        services.ForgetRequests();
+        OpenList(list);
+        EXPECT_EQ(Cards().size(), 25u) << list;
+        EXPECT_TRUE(Logged("100 maps came where 25 were asked for: 75 dropped")) << list;
+        EXPECT_LE(Asked("/files/").size(), 25u) << list;
+    }
+}
+
 TEST_F(MapList, SearchWaitsForAPauseAndEmptyingTheBoxCallsItOff) {
     Publish({.name = "Up/Down hill"});
     Publish({.name = "Flat"});
@@ -117,11 +138,12 @@ TEST_F(MapList, TheMenuSweepsWhatTheCacheHasNotUsedForThreeDays) {
 }
 
 TEST_F(MapList, RecentsKeepTheNewest25OnceEachAndOutliveADamagedFile) {
-    AllowError("JSON");
     WriteData("userdata/recents.json", "{broken");
     EnterMenu();
     OpenList("btnTabRecent");
     EXPECT_TRUE(Visible("ListEmpty"));
+    EXPECT_EQ(Files::Read(Data("userdata/recents.json.damaged")), "{broken");
+    EXPECT_TRUE(Logged(Data("userdata/recents.json").string() + " is damaged and has been set aside"));
 
     for (int number = 1; number <= 26; ++number) The<Recents>().Add(std::to_string(number));
     The<Recents>().Remove("25");

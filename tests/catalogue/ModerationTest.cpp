@@ -66,6 +66,33 @@ TEST_F(Moderation, TheModeNeedsATokenThatTheServiceAccepted) {
             << file;
 }
 
+TEST_F(Moderation, AReplyValidatesTheTokenUnlessItRefusesIt) {
+    EnterMenu();
+    OpenAdminSettings();
+    services.Stall("/admin/validate");
+    Fill("inpAdminAuth", "any");
+    Click("btnAdminVerify");
+    Click("btnIsAdminMode");
+    EXPECT_EQ(TextOf("txtIsAdminMode"), "AdminMode: False") << "Before the reply";
+
+    const std::vector<std::pair<std::string, bool>> replies{
+        {R"({"res": "success"})", true},
+        {"OK", true},
+        {"{}", true},
+        {R"({"valid": true, "res": null})", true},
+        {R"({"res": "The administrator token is wrong"})", false},
+        {R"({"res": "error", "error": "The administrator token is wrong"})", false},
+        {R"({"error": "Revoked"})", false},
+    };
+    for (const auto& [reply, validates] : replies) {
+        services.Answer("/admin/validate", reply);
+        Verify("any");
+        Click("btnIsAdminMode");
+        EXPECT_EQ(TextOf("txtIsAdminMode"), validates ? "AdminMode: True" : "AdminMode: False") << reply;
+        if (AdminSO::i->isAdminMode) Click("btnIsAdminMode");
+    }
+}
+
 TEST_F(Moderation, TheSettingsWaitForAKeyringThatIsStillBeingUnlocked) {
     struct LockedKeyring : FakeCredentials {
         std::string Get(const std::string& name) const override { return idle ? FakeCredentials::Get(name) : ""; }

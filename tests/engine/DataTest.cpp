@@ -146,6 +146,7 @@ TEST_F(PreferenceStore, SetsADamagedFileAside) {
 
     EXPECT_FALSE(Preferences::Has("int"));
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), R"({"int": 1, )");
+    EXPECT_TRUE(Logged(file.string() + " is damaged and has been set aside"));
 }
 
 TEST(Pictures, SurviveBothFormats) {

@@ -1,5 +1,6 @@
 #include "engine/data/Preferences.h"
 #include "engine/platform/Application.h"
+#include "game/startup/ApiConfigSO.h"
 #include "game/startup/DeleteAccount.h"
 #include "support/GameTest.h"
 
@@ -102,19 +103,38 @@ TEST_F(Account, AfterDeletionTheNextStartIsAFirstStart) {
     EXPECT_TRUE(Visible("PrivacyPanel"));
 }
 
-TEST_F(Account, ADeletionThatFailsWipesNothingAndCanBeTriedAgain) {
-    AllowError("500");
-    services.Fail("/delete_acc");
+TEST_F(Account, ADeletionThatFailsSaysWhyWipesNothingAndCanBeTriedAgain) {
+    for (const char* error : {"500", "JSON", "127.0.0.1 port 1"}) AllowError(error);
     BootToMenu();
     const std::string key = AwaitKey();
+    std::string& address = Asset<ApiConfigSO>()->urlUser_DeleteAcc;
+    const std::string working = address;
+    const struct {
+        std::function<void()> breakIt;
+        const char* said;
+    } failures[]{
+        {[&] { services.Fail("/delete_acc"); }, "txtDeleteRefused"},
+        {[&] { services.Answer("/delete_acc", "<html>"); }, "txtDeleteRefused"},
+        {[&] { address = "http://127.0.0.1:1/delete_acc"; }, "txtDeleteFailed"},
+    };
     OpenDeletion();
-    Answer(TextOf("DeleteNumber"));
-    AdvanceUntil([&] { return Visible("DeleteFailed"); });
+    for (bool first = true; const auto& [breakIt, said] : failures) {
+        breakIt();
+        if (first)
+            Answer(TextOf("DeleteNumber"));
+        else
+            Click("btnDeleteRetry");
+        first = false;
+        AdvanceUntil([&] { return Visible("DeleteFailed"); });
+        EXPECT_TRUE(Visible(said)) << said;
+        EXPECT_EQ(Visible("txtDeleteFailed") + Visible("txtDeleteRefused"), 1) << said;
+        EXPECT_EQ(credentials->Get("u_key"), key);
+        EXPECT_TRUE(Preferences::GetBool("privacy2"));
+        services.Restore("/delete_acc");
+        address = working;
+    }
     Screenshot("delete-failed");
-    EXPECT_EQ(credentials->Get("u_key"), key);
-    EXPECT_TRUE(Preferences::GetBool("privacy2"));
 
-    services.Restore("/delete_acc");
     Click("btnDeleteRetry");
     AdvanceUntil([] { return *Application::quitting; });
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 constexpr std::string_view temporaryPrefix = ".writing-";
@@ -65,6 +67,18 @@ bool Files::Exists(const Path& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
 }
+
+void Files::SetAside(const Path& path, std::string_view why) {
+    const Path aside = SetAsideName(path);
+    std::error_code failure;
+    std::filesystem::rename(path, aside, failure);
+    if (failure)
+        Log::Warning("{} is damaged, and could not be set aside: {} ({})", path.string(), why, failure.message());
+    else
+        Log::Warning("{} is damaged and has been set aside as {}: {}", path.string(), aside.filename().string(), why);
+}
+
+Path Files::SetAsideName(const Path& path) { return path.string() + ".damaged"; }
 
 bool Files::IsTemporary(const Path& path) { return path.filename().string().starts_with(temporaryPrefix); }
 

@@ -25,6 +25,12 @@ bool IsTemporary(const Path& path);
 /// Write of another process under way, and stays.
 int RemoveLeftovers(const Path& folder, std::chrono::seconds busy);
 
+/// Renames a file that cannot be read to NAME.damaged, replacing an older one, and logs a warning that names it: the
+/// game then starts afresh, and the file is still there to be looked at.
+void SetAside(const Path& path, std::string_view why);
+/// Where SetAside puts it.
+Path SetAsideName(const Path& path);
+
 /// Whether a name from outside stays inside the folder it is joined to: not empty, "." or "..", no separator or NUL.
 bool IsPlainName(std::string_view name);
 

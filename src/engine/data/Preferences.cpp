@@ -17,8 +17,6 @@ struct Store {
 
 ProcessWide<Store> store;
 
-Path SetAsideName(const Path& file) { return file.string() + ".damaged"; }
-
 const Json& Get(const std::string& key) {
     static const Json missing;
     const auto found = store->values.find(key);
@@ -76,7 +74,7 @@ void Preferences::Wipe() {
     const Path file = std::exchange(store->file, {});
     if (file.empty()) return;
     std::filesystem::remove(file);
-    std::filesystem::remove(SetAsideName(file));
+    std::filesystem::remove(Files::SetAsideName(file));
 }
 
 void Preferences::Open(Path file) {
@@ -86,8 +84,6 @@ void Preferences::Open(Path file) {
         const Json stored = Json::Parse(Files::Read(store->file));
         store->values = {stored.AsObject().begin(), stored.AsObject().end()};
     } catch (const std::exception& error) {
-        Log::Warning("The preferences are damaged and have been set aside: {}", error.what());
-        std::error_code ignored;
-        std::filesystem::rename(store->file, SetAsideName(store->file), ignored);
+        Files::SetAside(store->file, error.what());
     }
 }

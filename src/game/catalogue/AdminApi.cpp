@@ -41,9 +41,16 @@ Routine AdminApi::ValidateAsync(std::string authToken, OnReply cb) {
 }
 
 bool AdminApi::Accepts(const std::string& reply) {
+    Json json;
     try {
-        return Json::Parse(reply).At("res") == Json("success");
+        json = Json::Parse(reply);
     } catch (const JsonError&) {
-        return false;
+        return true;  // Whatever it says, it is no refusal of ours.
     }
+    if (!json.IsObject()) return true;
+    const Json* res = json.Find("res");
+    const Json* error = json.Find("error");
+    const bool refused = res && res->IsString() && res->AsString() != "success";
+    const bool failed = error && error->IsString() && !error->AsString().empty();
+    return !refused && !failed;
 }

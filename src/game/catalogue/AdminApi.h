@@ -49,7 +49,8 @@ public:
     Routine DeleteMapSeasonAsync(std::string mapname, OnReply cb);
     Routine ValidateAsync(std::string authToken, OnReply cb);
 
-    /// Whether a reply to ValidateAsync says yes.
+    /// Whether a reply to ValidateAsync says yes: any reply does, unless it is refused as the services refuse, by a
+    /// "res" other than "success" or by an "error". A wrong token usually gets no reply at all, but a 403.
     static bool Accepts(const std::string& reply);
 
 private:

@@ -49,7 +49,8 @@ Routine AdminConfigCanvas::Verify(std::string token) {
 }
 
 void AdminConfigCanvas::On_AdminToggleClick() {
-    if (!adminSo->isAdminMode && *validatedToken != adminSo->AdminAuthToken()) return;
+    const std::optional<std::string>& validated = *validatedToken;  // Empty before any reply, and after a refusal.
+    if (!adminSo->isAdminMode && validated != adminSo->AdminAuthToken()) return;
     adminSo->isAdminMode = !adminSo->isAdminMode;
     adminSo->SavePrefs();
     ShowModes();

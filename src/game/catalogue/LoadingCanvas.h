@@ -5,7 +5,14 @@
 #include "engine/ui/Text.h"
 
 /// Why a map could not be opened.
-enum class LaunchFailure { NoServer, NoDownload, Missing, Damaged, TooNew };
+enum class LaunchFailure {
+    NoServer,
+    NoDownload,
+    Missing,
+    Damaged,
+    TooNew,
+    Unusable  ///< Its id names no file that the game can keep: no retry helps.
+};
 
 /// Covers the screen on the way into a map, and hands control back with a reason when that way is barred.
 class LoadingCanvas : public Component {

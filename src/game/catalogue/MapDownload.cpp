@@ -10,6 +10,11 @@ MapDownload::MapDownload(const std::string& mapId)
     : url(ApiConfigSO::i->urlMapsBase + Url::EscapeSegment(mapId) + ".json") {}
 
 Routine MapDownload::Fetch() {
+    if (!Util::FileNameOf(url)) {
+        Log::Warning("{} names no file that can be kept: the map cannot be opened", url);
+        failure = LaunchFailure::Unusable;
+        co_return;
+    }
     Path path;
     co_await Util::GetFileRoutine(url, [&](const Path& cached) { path = cached; });
     if (path.empty()) {

@@ -29,7 +29,7 @@ void NoteChoice(const MapElement& map, const std::string& maptype) {
 
 void RefuseVersion(CanvasMapList& list, const std::string& version) {
     list.txtVersionError->text =
-        fmt::format("Invalid Version (Your Version: {} - Map Version: {}) Please Update Zelvor.",
+        fmt::format("Invalid Version (Your Version: {} - Map Version: {}) Please Update Stridefall.",
                     ApiConfigSO::i->MapFormatVersion, version);
     Log::Error("{}  #ml#", list.txtVersionError->text);
     list.goVersionCanvas->SetActive(true);

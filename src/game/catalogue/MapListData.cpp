@@ -1,6 +1,14 @@
 #include "game/catalogue/MapListData.h"
 
+#include "engine/core/Log.h"
 #include "game/startup/LastMapSO.h"
+
+void MapListData::KeepFirst(int asked) {
+    const std::size_t most = std::max(asked, 0);
+    if (data.size() <= most) return;
+    Log::Warning("#ml# {} maps came where {} were asked for: {} dropped", data.size(), most, data.size() - most);
+    data.resize(most);
+}
 
 void MapListMapData::NoteAsLastMap() const {
     LastMapSO& last = *LastMapSO::i;

@@ -39,6 +39,9 @@ struct MapListData {
     std::string type;
     std::string res;
 
+    /// Keeps no more maps than were asked for, whatever the service sent, and logs how many it dropped.
+    void KeepFirst(int asked);
+
     void Fields(auto& field) {
         field("data", data);
         field("type", type);

@@ -6,7 +6,7 @@
 #include "game/startup/WebRequest.h"
 
 namespace {
-constexpr std::size_t mostRecents = 25;
+constexpr int mostRecents = 25;
 }
 
 void Recents::Start() {
@@ -15,15 +15,19 @@ void Recents::Start() {
     std::filesystem::create_directories(jsonPath.parent_path());
     if (!Files::Exists(jsonPath)) return;
     std::string text = Files::Read(jsonPath);
-    rd = FromJson<RecentsData>(text);
-    json = std::move(text);  // Last, so that a damaged file is never sent to the catalogue.
+    try {
+        rd = FromJson<RecentsData>(text);
+    } catch (const JsonError& error) {
+        return Files::SetAside(jsonPath, error.what());  // The list in memory stays as it was.
+    }
+    json = std::move(text);
 }
 
 void Recents::Add(const std::string& s) {
     std::vector<std::string>& names = rd->list_recents;
     std::erase(names, s);
     names.insert(names.begin(), s);
-    names.resize(std::min(names.size(), mostRecents));
+    names.resize(std::min<std::size_t>(names.size(), mostRecents));
     json = ToJson(*rd);
     Guarded([this] { Files::Write(jsonPath, json); });
 }
@@ -35,10 +39,12 @@ void Recents::Remove(const std::string& s) {
 
 Routine Recents::GetRecentMapInfoRoutine(std::string recents_json, std::function<void(const MapListData&)> cb) {
     if (recents_json.empty()) recents_json = ToJson(*rd);
-    WebRecord<MapListData> request(
-        Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json)));
+    Http::Request request = Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json));
     Log::Info("recents_json: {}", recents_json);
-    request.LogsReply();
-    resRecentsData = co_await request;
-    cb(resRecentsData);
+    return WebCall<MapListData>(std::move(request), {},
+                                [this, cb = std::move(cb)](MapListData reply, const std::string&) {
+                                    reply.KeepFirst(mostRecents);  // No more can have been asked about.
+                                    resRecentsData = std::move(reply);
+                                    cb(resRecentsData);
+                                });
 }

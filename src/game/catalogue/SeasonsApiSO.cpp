@@ -6,8 +6,9 @@
 
 Routine SeasonsApiSO::FetchSeasons(std::function<void(const Seasons&)> cb) {
     Log::Warning("SeasonsApiSO url: {}", apiConfigSO->urlGetSeasons);
-    WebRecord<Seasons> request(apiConfigSO->urlGetSeasons);
-    request.LogsReply("SeasonsApiSO complete!");
-    activeSeasons = co_await request;
-    cb(activeSeasons);
+    return WebCall<Seasons>(Http::Get(apiConfigSO->urlGetSeasons), {.line = "SeasonsApiSO complete!"},
+                            [this, cb = std::move(cb)](Seasons seasons, const std::string&) {
+                                activeSeasons = std::move(seasons);
+                                cb(activeSeasons);
+                            });
 }

@@ -7,16 +7,13 @@
 Routine GhostApi::GetGhostsRoutine(std::string mapid, ListCallback cb) {
     const std::string url = apiConfigSO->urlGhostApi + Url::EscapeSegment(mapid);
     Log::Info("GhostApi get: {}", url);
-    std::string text;
-    try {
-        text = co_await WebRequest(url);
-    } catch (const RoutineFailure& failure) {
-        co_return cb({}, failure.what());
-    }
-    auto resGhosts = FromJson<ResultGetGhosts>(text);
-    Log::Info("routineGetGhosts complete! {}", url);
-    Log::Info("{}", text);
-    cb(std::move(resGhosts), text);
+    return WebCall<ResultGetGhosts>(
+        Http::Get(url), {.line = "routineGetGhosts complete! " + url},
+        [this, cb](ResultGetGhosts ghosts, const std::string& text) {
+            resGhosts = ghosts;
+            cb(std::move(ghosts), text);
+        },
+        [cb](const std::string& error) { cb({}, error); });
 }
 
 Routine GhostApi::SendRecordingRoutine(GhostData gd, Path filename, UploadCallback cb) {
@@ -30,14 +27,10 @@ Routine GhostApi::SendRecordingRoutine(GhostData gd, Path filename, UploadCallba
     if (adminSo->isAdminMode) form.Add("auth", adminSo->AdminAuthToken());
     Log::Info("Application.version: {}", version);
 
-    std::string text;
-    try {
-        WebRequest request(Http::Post(apiConfigSO->urlGhostUpload, std::move(form)));
-        text = co_await request;
-    } catch (const RoutineFailure& failure) {
-        co_return cb({failure.what(), failure.what()}, failure.what());
-    }
-    Log::Warning("Recording upload complete!");
-    Log::Info("{}", text);
-    cb(FromJson<ResultGhostUpload>(text), text);
+    return WebCall<ResultGhostUpload>(
+        Http::Post(apiConfigSO->urlGhostUpload, std::move(form)),
+        {.line = "Recording upload complete!", .level = Log::Level::Warning, .early = true}, cb,
+        [cb](const std::string& error) {
+            cb({error, error}, error);
+        });
 }

@@ -47,6 +47,7 @@ public:
 
     Asset<ApiConfigSO> apiConfigSO;
     Asset<AdminSO> adminSo;
+    ResultGetGhosts resGhosts;  ///< The last list that was read.
 
     Routine GetGhostsRoutine(std::string mapid, ListCallback cb);
     Routine SendRecordingRoutine(GhostData gd, Path filename, UploadCallback cb);

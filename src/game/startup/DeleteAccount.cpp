@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "game/catalogue/AdminSO.h"
 #include "game/startup/UserApi.h"
+#include "game/startup/WebRequest.h"
 
 namespace {
 
@@ -64,8 +65,11 @@ Routine DeleteAccount::Delete() {
     delOkImg->SetActive(true);
     try {
         co_await (*UserApi::i)->DeleteUserRoutine(WipeAndQuit);
-    } catch (const RoutineFailure&) {
+    } catch (const WebFailure& failure) {
         delOkImg->SetActive(false);
         goFailed->SetActive(true);
+        const bool reached = failure.status != 0;
+        goUnreachable->SetActive(!reached);
+        goRefused->SetActive(reached);
     }
 }

@@ -11,7 +11,8 @@ public:
     Ref<InputField> delNumInput;
     Ref<Object> delNoImg, delOkImg;  ///< The marks for a wrong number and for the right one.
     Ref<Button> yesDelButton, noDelButton;
-    Ref<Object> goFailed;  ///< Shown when the service could not be asked.
+    Ref<Object> goFailed;  ///< Shown when the account was not deleted, with one of the two reasons below.
+    Ref<Object> goUnreachable, goRefused;  ///< The service could not be reached; it answered, but deleted nothing.
 
     void DeleteMyAccount();
     void DeleteMyAccountConfirm();

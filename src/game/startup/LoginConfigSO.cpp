@@ -39,14 +39,12 @@ void WhenPresent(T& target, const std::optional<T>& value) {
 }  // namespace
 
 Routine LoginConfigSO::CheckInternetAsync(std::function<void(const std::string&, bool)> cb) {
-    const Http::Response response = co_await Http::Send(Http::Get(apiConfigSO->urlOnlineCheck));
-    if (response.Ok()) {
-        Log::Info("routineCheckInternet complete!");
-        cb(response.body, false);
-    } else {
-        Log::Error("{}", response.error);
-        cb(response.error, true);
-    }
+    // The document goes to the log from ApplyConfig, once it has been read.
+    return WebCall<std::string>(
+        Http::Get(apiConfigSO->urlOnlineCheck),
+        {.line = "routineCheckInternet complete!", .text = ReplyLog::Text::Hidden},
+        [cb](const std::string& text, const std::string&) { cb(text, false); },
+        [cb](const std::string& error) { cb(error, true); });
 }
 
 Routine LoginConfigSO::ApplyConfig(std::function<void(bool)> cb) {

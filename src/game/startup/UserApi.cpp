@@ -48,18 +48,25 @@ Routine UserApi::CheckUserKey() {
 
 void UserApi::ForgetUserKey() { Credentials::Store().Set(keyName, ""); }
 
+namespace {
+
+/// The key is a secret, so the replies that hold it stay out of the log.
+ReplyLog Completed(std::string line) { return {.line = std::move(line), .text = ReplyLog::Text::Hidden}; }
+
+}  // namespace
+
 Routine UserApi::GetNewUserKeyRoutine(std::function<void(const NewUserKeyResult&)> cb) {
-    const NewUserKeyResult result = co_await WebRecord<NewUserKeyResult>(apiConfigSO->urlUser_GetKey);
-    Log::Info("GetNewUserKey complete!");
-    cb(result);
+    return WebCall<NewUserKeyResult>(
+        Http::Get(apiConfigSO->urlUser_GetKey), Completed("GetNewUserKey complete!"),
+        [cb = std::move(cb)](const NewUserKeyResult& result, const std::string&) { cb(result); });
 }
 
 Routine UserApi::DeleteUserRoutine(std::function<void(const DeleteUserResult&)> cb) {
     co_await Until(StoreIsIdle);
     Http::Form form;
     form.Add("u_key", Credentials::Store().Get(keyName));
-    const DeleteUserResult result =
-        co_await WebRecord<DeleteUserResult>(Http::Post(apiConfigSO->urlUser_DeleteAcc, form));
-    Log::Info("DeleteUser complete!");
-    cb(result);
+    Routine ask =
+        WebCall<DeleteUserResult>(Http::Post(apiConfigSO->urlUser_DeleteAcc, form), Completed("DeleteUser complete!"),
+                                  [&](const DeleteUserResult& result, const std::string&) { cb(result); });
+    co_await ask;
 }

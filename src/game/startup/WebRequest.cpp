@@ -1,19 +1,18 @@
 #include "game/startup/WebRequest.h"
 
-#include "engine/core/Log.h"
+void ReplyLog::Write(const std::string& reply) const {
+    if (text == Text::After) return Log::Write(level, line + reply);
+    if (!line.empty()) Log::Write(level, line);
+    if (text == Text::Apart) Log::Info("{}", reply);
+}
 
 std::string WebRequest::await_resume() {
     Http::Response response = Send::await_resume();
-    if (!response.Ok()) Fail(response.error);
+    if (!response.Ok()) Fail(response.error, response.status);
     return std::move(response.body);
 }
 
-void WebRequest::Fail(const std::string& error) {
+void WebRequest::Fail(const std::string& error, int status) {
     Log::Error("{}", error);
-    throw RoutineFailure(error);
-}
-
-void WebRequest::LogReply(const std::string& done, const std::string& text) {
-    if (!done.empty()) Log::Info("{}", done);
-    Log::Info("{}", text);
+    throw WebFailure(error, status);
 }

@@ -1,14 +1,40 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/data/Record.h"
 #include "engine/net/Http.h"
 
+/// Why a web request came to nothing. The cause is in the log already.
+struct WebFailure : RoutineFailure {
+    WebFailure(const std::string& error, int status) : RoutineFailure(error), status(status) {}
+    /// That of the reply; 0 when none came, so the service was never reached.
+    int status;
+};
+
+/// How a web client writes a reply to the log.
+struct ReplyLog {
+    enum class Text {
+        Apart,  ///< On a line of its own, after `line`.
+        After,  ///< On the same line, after `line`.
+        Hidden  ///< Not at all: it holds a secret.
+    };
+
+    std::string line;  ///< Logged unless empty.
+    Text text = Text::Apart;
+    Log::Level level = Log::Level::Info;  ///< Of `line`.
+    bool early = false;  ///< As soon as it came, even if it then cannot be read; else once it was read.
+
+    void Write(const std::string& reply) const;
+};
+
 /// How the web clients talk to a service. Awaiting it gives the reply's text. A network or HTTP error is logged and
-/// thrown as a RoutineFailure with the error's text, which ends the routine and its waiters unless one catches it.
+/// thrown as a WebFailure with the error's text, which ends the routine and its waiters unless one catches it.
 ///
 ///     const std::string text = co_await WebRequest(Http::Post(url, form));
 class WebRequest : public Http::Send {
@@ -19,12 +45,23 @@ public:
 
     std::string await_resume();
 
-protected:
-    [[noreturn]] static void Fail(const std::string& error);
-    static void LogReply(const std::string& done, const std::string& text);
+    /// The reply read as a record. One that cannot be read is logged and thrown as a WebFailure, as a lost one is.
+    template <class Record>
+    static Record Read(const std::string& text) {
+        try {
+            return FromJson<Record>(text);
+        } catch (const JsonError& error) {
+            Fail(error.what(), readableStatus);
+        }
+    }
+
+    [[noreturn]] static void Fail(const std::string& error, int status);
+
+private:
+    static constexpr int readableStatus = 200;
 };
 
-/// A WebRequest that gives the reply as a record. A malformed reply fails in the same way as a lost one.
+/// A WebRequest that gives the reply as a record.
 ///
 ///     WebRecord<Score> request(url);
 ///     request.LogsReply("Score complete!");
@@ -35,20 +72,40 @@ public:
     using WebRequest::WebRequest;
 
     /// Once the reply reads as a record, logs `done`, unless it is empty, and then the reply as it came.
-    void LogsReply(std::string_view done = {}) { doneLine = done; }
+    void LogsReply(std::string_view done = {}) { log = ReplyLog{.line = std::string(done)}; }
 
     Record await_resume() {
         const std::string text = WebRequest::await_resume();
-        Record record{};
-        try {
-            record = FromJson<Record>(text);
-        } catch (const JsonError& error) {
-            Fail(error.what());
-        }
-        if (doneLine) LogReply(*doneLine, text);
+        Record record = Read<Record>(text);
+        if (log) log->Write(text);
         return record;
     }
 
 private:
-    std::optional<std::string> doneLine;  ///< Absent when the reply is not logged.
+    std::optional<ReplyLog> log;  ///< Absent when the reply is not logged.
 };
+
+/// The one way of the web clients: sends `request`, logs the reply, reads it as a `Reply` (a std::string is taken as
+/// it comes) and calls `cb` with it and its text. A network or HTTP error is logged, and then handed to `failed`, or,
+/// without one, thrown as a WebFailure. A reply that cannot be read is always thrown.
+///
+///     return WebCall<Score>(Http::Get(url), {.line = "Score complete!"}, std::move(cb));
+template <class Reply>
+Routine WebCall(Http::Request request, ReplyLog log, std::function<void(Reply, const std::string& text)> cb,
+                std::function<void(const std::string& error)> failed = {}) {
+    std::string text;
+    try {
+        text = co_await WebRequest(std::move(request));
+    } catch (const WebFailure& failure) {
+        if (!failed) throw;
+        co_return failed(failure.what());
+    }
+    if (log.early) log.Write(text);
+    Reply reply;
+    if constexpr (std::is_same_v<Reply, std::string>)
+        reply = text;
+    else
+        reply = WebRequest::Read<Reply>(text);
+    if (!log.early) log.Write(text);
+    cb(std::move(reply), text);
+}

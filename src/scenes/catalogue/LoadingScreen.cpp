@@ -25,6 +25,7 @@ void BuildFailureWindow(Object& canvas, LoadingCanvas& loading) {
     reason(LaunchFailure::Missing, "txtLaunchMissing", "Its file is missing or cannot be read.");
     reason(LaunchFailure::Damaged, "txtLaunchDamaged", "Its file is damaged.");
     reason(LaunchFailure::TooNew, "txtLaunchTooNew", "It needs a newer version of the game.");
+    reason(LaunchFailure::Unusable, "txtLaunchUnusable", "This map cannot be opened, and trying again will not help.");
     Ui::Shortcut(Ui::PrimaryButton(card, "txtLaunchFailureOk", "OK", Ui::Hide(window)), Key::Enter);
     loading.failureWindow = window;
 }

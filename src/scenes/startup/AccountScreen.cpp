@@ -19,8 +19,13 @@ Object& BuildMark(Object& parent, const std::string& name, const std::string& ic
 
 Object& BuildFailure(Object& card, DeleteAccount& screen) {
     Object& failure = Ui::Column(card, "DeleteFailed");
-    Ui::Paragraph(failure, "txtDeleteFailed", "The server could not be reached. Nothing has been deleted.",
-                  Theme::Tinted(Theme::body, Theme::danger.Lighter(0.25f)));
+    const TextStyle style = Theme::Tinted(Theme::body, Theme::danger.Lighter(0.25f));
+    screen.goUnreachable =
+        Ui::Paragraph(failure, "txtDeleteFailed", "The server could not be reached. Nothing has been deleted.", style)
+            .Owner();
+    screen.goRefused = Ui::Paragraph(failure, "txtDeleteRefused",
+                                     "The server could not delete your account. Nothing has been deleted.", style)
+                           .Owner();
     Object& buttons = Ui::Row(failure, "Buttons");
     Ui::Shortcut(Ui::TextButton(buttons, "txtDeleteClose", "Close", Ui::Hide(screen.Owner())), Key::Escape);
     Ui::TextButton(buttons, "txtDeleteRetry", "Try again", Bind(screen, &DeleteAccount::DeleteMyAccountConfirm),
