@@ -9,17 +9,13 @@ Routine InviteApiManager::GetCodeRoutine(std::string server, std::string room,
     const std::string url =
         Strings::Fill(apiConfigSO->getInviteCodeUrl, {Url::EscapeSegment(server), Url::EscapeSegment(room)});
     Log::Info("GetCode url{}", url);
-    WebRecord<GetCodeResult> request(url);
-    request.LogsReply("routimeGetCode complete!");
-    const GetCodeResult resGetCode = co_await request;
-    cb(resGetCode);
+    return WebCall<GetCodeResult>(Http::Get(url), {.line = "routimeGetCode complete!"},
+                                  [cb = std::move(cb)](GetCodeResult reply, const std::string&) { cb(reply); });
 }
 
 Routine InviteApiManager::GetRoomRoutine(std::string code, std::function<void(const GetRoomResult&)> cb) {
     const std::string url = Strings::Fill(apiConfigSO->getInviteRoomUrl, {Url::EscapeSegment(code)});
     Log::Info("GetRoom url{}", url);
-    WebRecord<GetRoomResult> request(url);
-    request.LogsReply("routimeGetRoom complete!");
-    const GetRoomResult resGetRoom = co_await request;
-    cb(resGetRoom);
+    return WebCall<GetRoomResult>(Http::Get(url), {.line = "routimeGetRoom complete!"},
+                                  [cb = std::move(cb)](GetRoomResult reply, const std::string&) { cb(reply); });
 }

@@ -3,8 +3,7 @@
 #include "game/startup/WebRequest.h"
 
 Routine InviteIpApi::GetInviteIPRoutine(std::function<void(const GetInviteResult&)> cb) {
-    WebRecord<GetInviteResult> request(apiConfigSO->inviteCheckUrl);
-    request.LogsReply("routineGetInviteResult complete!");
-    const GetInviteResult result = co_await request;
-    cb(result);
+    return WebCall<GetInviteResult>(Http::Get(apiConfigSO->inviteCheckUrl),
+                                    {.line = "routineGetInviteResult complete!"},
+                                    [cb = std::move(cb)](GetInviteResult reply, const std::string&) { cb(reply); });
 }
