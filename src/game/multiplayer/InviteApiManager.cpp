@@ -10,12 +10,18 @@ Routine InviteApiManager::GetCodeRoutine(std::string server, std::string room,
         Strings::Fill(apiConfigSO->getInviteCodeUrl, {Url::EscapeSegment(server), Url::EscapeSegment(room)});
     Log::Info("GetCode url{}", url);
     return WebCall<GetCodeResult>(Http::Get(url), {.line = "routimeGetCode complete!"},
-                                  [cb = std::move(cb)](GetCodeResult reply, const std::string&) { cb(reply); });
+                                  [this, cb = std::move(cb)](GetCodeResult reply, const std::string&) {
+                                      resGetCode = std::move(reply);
+                                      cb(resGetCode);
+                                  });
 }
 
 Routine InviteApiManager::GetRoomRoutine(std::string code, std::function<void(const GetRoomResult&)> cb) {
     const std::string url = Strings::Fill(apiConfigSO->getInviteRoomUrl, {Url::EscapeSegment(code)});
     Log::Info("GetRoom url{}", url);
     return WebCall<GetRoomResult>(Http::Get(url), {.line = "routimeGetRoom complete!"},
-                                  [cb = std::move(cb)](GetRoomResult reply, const std::string&) { cb(reply); });
+                                  [this, cb = std::move(cb)](GetRoomResult reply, const std::string&) {
+                                      resGetRoom = std::move(reply);
+                                      cb(resGetRoom);
+                                  });
 }

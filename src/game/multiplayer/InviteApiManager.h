@@ -52,4 +52,7 @@ public:
 
     Routine GetCodeRoutine(std::string server, std::string room, std::function<void(const GetCodeResult&)> cb);
     Routine GetRoomRoutine(std::string code, std::function<void(const GetRoomResult&)> cb);
+
+    GetCodeResult resGetCode;  ///< The last code read.
+    GetRoomResult resGetRoom;  ///< The last room read.
 };
