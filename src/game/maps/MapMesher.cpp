@@ -29,28 +29,77 @@ std::optional<MapMeshType> MeshTypeOf(CubeType type) {
 
 glm::dvec3 PlaceOf(const TypesJson::BlockData& block) { return {block.x, block.y, block.z}; }
 
+std::uint64_t Mixed(std::uint64_t bits) {
+    bits = (bits ^ bits >> 33) * 0xFF51AFD7ED558CCD;
+    bits = (bits ^ bits >> 33) * 0xC4CEB9FE1A85EC53;
+    return bits ^ bits >> 33;
+}
+
+template <class Vector>
+std::uint64_t HashOf(const Vector& place) {
+    std::uint64_t hash = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        // Adding zero turns -0.0 into the 0.0 that it equals.
+        const double coordinate = static_cast<double>(place[axis]) + 0.0;
+        hash = Mixed(hash ^ std::bit_cast<std::uint64_t>(coordinate));
+    }
+    return hash;
+}
+
+constexpr std::uint32_t noChunk = UINT32_MAX;
+
 }  // namespace
 
-std::size_t MapMesher::PlaceHash::operator()(const glm::dvec3& place) const noexcept {
-    std::uint64_t hash = 0;
-    // Adding zero turns -0.0 into the 0.0 that it equals.
-    for (int axis = 0; axis < 3; ++axis)
-        hash = std::rotl(hash ^ std::bit_cast<std::uint64_t>(place[axis] + 0.0), 29) * 0x9E3779B97F4A7C15;
-    return hash;
+void MapMesher::SlotTable::Reset(std::size_t count) {
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * count, 16));
+    slots.assign(size, empty);
+    shift = 64 - std::countr_zero(size);
 }
 
 MapMesher::MapMesher(const TypesConfig::MapItemsConfigSO& catalogue, std::span<const BlockData> blocks, int chunkSize) {
     LoadBlockConfigTex(catalogue);
-    dictBlocks.reserve(blocks.size() * 2);
-    std::unordered_map<glm::dvec3, std::size_t, PlaceHash> dictChunks;
-    for (const BlockData& block : blocks) {
-        if (!MeshTypeOf(TypeOf(block))) continue;
-        dictBlocks[PlaceOf(block)] = TypeOf(block);
 
-        const glm::ivec3 index = glm::ivec3(PlaceOf(block)) / chunkSize;
-        const auto [entry, isNew] = dictChunks.try_emplace(glm::dvec3(index), chunks.size());
-        if (isNew) chunks.push_back({index});
-        chunks[entry->second].blocks.push_back(block);
+    // Chunks are numbered as the map first names them; then the blocks are sorted by chunk, keeping the map's order.
+    std::vector<glm::ivec3> indices;
+    std::vector<std::size_t> ends;
+    std::vector<std::uint32_t> chunkOf(blocks.size(), noChunk);
+    SlotTable numbers;
+    numbers.Reset(0);
+    const auto number = [&](glm::ivec3 index) -> std::uint32_t& {
+        return numbers.Probe(HashOf(index), [&](std::uint32_t chunk) { return indices[chunk] == index; });
+    };
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        if (!MeshTypeOf(TypeOf(blocks[k]))) continue;
+        const glm::ivec3 index = glm::ivec3(PlaceOf(blocks[k])) / chunkSize;
+        std::uint32_t& slot = number(index);
+        if (slot == SlotTable::empty) {
+            slot = static_cast<std::uint32_t>(indices.size());
+            indices.push_back(index);
+            ends.push_back(0);
+        }
+        chunkOf[k] = slot;
+        ++ends[slot];
+        if (numbers.IsFull(indices.size())) {
+            numbers.Reset(2 * indices.size());
+            for (std::uint32_t each = 0; each < indices.size(); ++each) number(indices[each]) = each;
+        }
+    }
+
+    std::size_t total = 0;
+    for (std::size_t& end : ends) end = total += end;
+    sorted.resize(total);
+    for (std::size_t k = blocks.size(); k-- > 0;)
+        if (chunkOf[k] != noChunk) sorted[--ends[chunkOf[k]]] = blocks[k];
+    chunks.reserve(indices.size());
+    for (std::size_t chunk = 0; chunk < indices.size(); ++chunk) {
+        const std::size_t end = chunk + 1 < ends.size() ? ends[chunk + 1] : total;
+        chunks.push_back({indices[chunk], std::span(sorted).subspan(ends[chunk], end - ends[chunk])});
+    }
+
+    dictBlocks.Reset(sorted.size());
+    for (std::uint32_t k = 0; k < sorted.size(); ++k) {
+        const glm::dvec3 place = PlaceOf(sorted[k]);
+        dictBlocks.Probe(HashOf(place), [&](std::uint32_t other) { return PlaceOf(sorted[other]) == place; }) = k;
     }
 }
 
@@ -65,8 +114,9 @@ void MapMesher::LoadBlockConfigTex(const TypesConfig::MapItemsConfigSO& catalogu
 }
 
 CubeType MapMesher::getBlock(glm::dvec3 place) const {
-    const auto found = dictBlocks.find(place);
-    return found != dictBlocks.end() ? found->second : CubeType::Null;
+    const std::uint32_t found =
+        dictBlocks.Probe(HashOf(place), [&](std::uint32_t block) { return PlaceOf(sorted[block]) == place; });
+    return found != SlotTable::empty ? TypeOf(sorted[found]) : CubeType::Null;
 }
 
 SharedMesh MapMesher::GenerateMapMesh(std::span<const BlockData> blockData, MapMeshType mmType) {
