@@ -1,5 +1,9 @@
 #include "game/maps/CubeShape.h"
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
 namespace Kestro::Common::CubeAtlas {
 namespace {
 
@@ -27,21 +31,65 @@ TileCorners getUVCoord(int idxTex, int grid, float inset) {
 
 Vec3 NormalOf(Cubeside side) { return faces[static_cast<int>(side)].normal; }
 
+namespace {
+
+static_assert(sizeof(CubeFaces::Face) == 16);
+
+class FaceMaker final : public Mesh::Maker {
+public:
+    FaceMaker(std::vector<CubeFaces::Face> faces, std::vector<TileCorners> tiles)
+        : faces(std::move(faces)), tiles(std::move(tiles)) {
+        for (const CubeFaces::Face& face : this->faces)
+            for (int corner : Of(face).corners) {
+                const Vec3 at = face.center + corners[corner];
+                madeBounds = madeBounds ? madeBounds->Joined({at, at}) : Bounds{at, at};
+            }
+    }
+
+    Mesh::Data Make() const override {
+        Mesh::Data data;
+        data.vertices.reserve(4 * faces.size());
+        data.indices.reserve(6 * faces.size());
+        for (const CubeFaces::Face& face : faces) {
+            const Face& shape = Of(face);
+            const auto first = static_cast<Mesh::Index>(data.vertices.size());
+            for (int k = 0; k < 4; ++k)
+                data.vertices.push_back({face.center + corners[shape.corners[k]], shape.normal, tiles[face.tile][k]});
+            for (int corner : {3, 1, 0, 3, 2, 1}) data.indices.push_back(static_cast<Mesh::Index>(first + corner));
+        }
+        return data;
+    }
+
+    Bounds MadeBounds() const override { return *madeBounds; }
+    std::size_t MadeIndexCount() const override { return 6 * faces.size(); }
+
+private:
+    static const Face& Of(const CubeFaces::Face& face) { return CubeAtlas::faces[static_cast<int>(face.side)]; }
+
+    const std::vector<CubeFaces::Face> faces;
+    const std::vector<TileCorners> tiles;
+    std::optional<Bounds> madeBounds;
+};
+
+}  // namespace
+
 void CubeFaces::Add(Vec3 center, Cubeside side, const TileCorners& tile) {
-    const Face& face = faces[static_cast<int>(side)];
-    for (int k = 0; k < 4; ++k) vertices.push_back({center + corners[face.corners[k]], face.normal, tile[k]});
+    // A mesh has few tiles: most often one or two, the last of them the likeliest.
+    auto known = std::find(tiles.rbegin(), tiles.rend(), tile);
+    if (known == tiles.rend()) {
+        tiles.push_back(tile);
+        known = tiles.rbegin();
+    }
+    faces.push_back({center, static_cast<std::uint16_t>(tiles.rend() - known - 1), side});
 }
 
 SharedMesh CubeFaces::TakeMesh() {
-    if (vertices.empty()) return {};
-    std::vector<Mesh::Index> indices;
-    indices.reserve(vertices.size() / 4 * 6);
-    for (std::size_t first = 0; first < vertices.size(); first += 4)
-        for (int corner : {3, 1, 0, 3, 2, 1}) indices.push_back(static_cast<Mesh::Index>(first + corner));
-
-    // The mesh gets a copy of just the right size, and the room here serves the next one.
-    SharedMesh mesh = Mesh::Make(vertices, std::move(indices));
-    vertices.clear();
+    if (faces.empty()) return {};
+    if (4 * faces.size() > Mesh::mostVertices) throw std::invalid_argument("A mesh has too many vertices");
+    // The mesh gets copies of just the right size, and the room here serves the next one.
+    SharedMesh mesh = Mesh::Make(std::make_unique<FaceMaker>(faces, tiles));
+    faces.clear();
+    tiles.clear();
     return mesh;
 }
 
