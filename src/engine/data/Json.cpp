@@ -22,8 +22,11 @@ bool ReadsAs(std::string_view digits, T& number) {
 }
 
 Json NumberOf(std::string_view digits) {
-    if (std::int64_t number; ReadsAs(digits, number)) return number;
-    if (std::uint64_t number; ReadsAs(digits, number)) return number;
+    // Most numbers of a big document have a fraction; whole ones are tried as integers first.
+    const bool whole =
+        std::ranges::none_of(digits, [](char digit) { return digit == '.' || digit == 'e' || digit == 'E'; });
+    if (std::int64_t number; whole && ReadsAs(digits, number)) return number;
+    if (std::uint64_t number; whole && ReadsAs(digits, number)) return number;
     if (double number; ReadsAs(digits, number)) return number;
     return Saturate<double>(std::strtod(std::string(digits).c_str(), nullptr));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -142,9 +144,18 @@ public:
     void Reset(T& next) {
         record = &next;
         read = 0;
+        field = Names().size();
     }
 
-    void Key(std::string_view name) override { key.assign(name); }
+    void Key(std::string_view name) override {
+        // Members mostly come in the order of the fields, so the search starts after the last one.
+        const std::vector<std::string_view>& names = Names();
+        if (field + 1 < names.size() && names[field + 1] == name) {
+            ++field;
+            return;
+        }
+        field = std::ranges::find(names, name) - names.begin();
+    }
     void Scalar(Json value) override {
         WithMember([&](auto& member) {
             if (!value.IsNull()) Read(value, member);
@@ -158,24 +169,31 @@ public:
     void Close() override {}
 
 private:
+    static const std::vector<std::string_view>& Names() {
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> listed;
+            const auto field = [&](const char* name, auto&) { listed.emplace_back(name); };
+            T().Fields(field);
+            if (listed.size() > 64) throw std::logic_error("A record of more than 64 fields cannot be read from text");
+            return listed;
+        }();
+        return names;
+    }
+
     /// A tree finds the first member of a name, so later ones go unread.
     void WithMember(const auto& use) {
-        std::uint64_t bit = 1;
-        bool found = false;
-        const auto field = [&](const char* name, auto& member) {
-            if (!found && key == name) {
-                found = true;
-                if (!(read & bit)) use(member);
-                read |= bit;
-            }
-            bit = bit << 1 | bit >> 63;  // Past 64 fields, duplicates share a bit; no record has that many.
+        if (field == Names().size() || read >> field & 1) return;
+        read |= std::uint64_t{1} << field;
+        std::size_t index = 0;
+        const auto visit = [&](const char*, auto& member) {
+            if (index++ == field) use(member);
         };
-        record->Fields(field);
+        record->Fields(visit);
     }
 
     T* record;
-    std::string key;
-    std::uint64_t read = 0;  ///< A bit for each field, in their order, once it has been met.
+    std::uint64_t read = 0;              ///< A bit for each field, set once a member of its name was met.
+    std::size_t field = Names().size();  ///< Of the last key; past the end when the record has no such field.
     std::unique_ptr<JsonVisitor> child;
     Ignored ignored;
 };

@@ -1,7 +1,6 @@
 #include "game/maps/CubeShape.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 namespace Kestro::Common::CubeAtlas {
@@ -39,10 +38,12 @@ class FaceMaker final : public Mesh::Maker {
 public:
     FaceMaker(std::vector<CubeFaces::Face> faces, std::vector<TileCorners> tiles)
         : faces(std::move(faces)), tiles(std::move(tiles)) {
+        madeBounds = {this->faces[0].center, this->faces[0].center};
         for (const CubeFaces::Face& face : this->faces)
             for (int corner : Of(face).corners) {
                 const Vec3 at = face.center + corners[corner];
-                madeBounds = madeBounds ? madeBounds->Joined({at, at}) : Bounds{at, at};
+                madeBounds.min = glm::min(madeBounds.min, at);
+                madeBounds.max = glm::max(madeBounds.max, at);
             }
     }
 
@@ -60,7 +61,7 @@ public:
         return data;
     }
 
-    Bounds MadeBounds() const override { return *madeBounds; }
+    Bounds MadeBounds() const override { return madeBounds; }
     std::size_t MadeIndexCount() const override { return 6 * faces.size(); }
 
 private:
@@ -68,7 +69,7 @@ private:
 
     const std::vector<CubeFaces::Face> faces;
     const std::vector<TileCorners> tiles;
-    std::optional<Bounds> madeBounds;
+    Bounds madeBounds;  ///< There is at least one face.
 };
 
 }  // namespace

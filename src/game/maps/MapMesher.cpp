@@ -15,33 +15,33 @@ namespace {
 constexpr int missingTile = 10;
 constexpr float tileInset = 0.000625f;  ///< A hundredth of a tile.
 
-constexpr CubeType opaqueCubes[]{CubeType::Normal, CubeType::GameEnd, CubeType::CheckPoint};
-constexpr CubeType transparentCubes[]{CubeType::Leaf, CubeType::Glass};
-constexpr CubeType zeminCubes[]{CubeType::Lava};
-
 /// Absent for the blocks that are never merged.
 std::optional<MapMeshType> MeshTypeOf(CubeType type) {
-    if (std::ranges::count(opaqueCubes, type)) return MapMeshType::Opaque;
-    if (std::ranges::count(transparentCubes, type)) return MapMeshType::Transparent;
-    if (std::ranges::count(zeminCubes, type)) return MapMeshType::Zemin;
-    return {};
+    switch (type) {
+        case CubeType::Normal:
+        case CubeType::GameEnd:
+        case CubeType::CheckPoint:
+            return MapMeshType::Opaque;
+        case CubeType::Leaf:
+        case CubeType::Glass:
+            return MapMeshType::Transparent;
+        case CubeType::Lava:
+            return MapMeshType::Zemin;
+        default:
+            return {};
+    }
 }
 
 glm::dvec3 PlaceOf(const TypesJson::BlockData& block) { return {block.x, block.y, block.z}; }
 
-std::uint64_t Mixed(std::uint64_t bits) {
-    bits = (bits ^ bits >> 33) * 0xFF51AFD7ED558CCD;
-    bits = (bits ^ bits >> 33) * 0xC4CEB9FE1A85EC53;
-    return bits ^ bits >> 33;
-}
-
+/// Only the top bits pick a slot, and each product's top bits depend on every bit of what it multiplies.
 template <class Vector>
 std::uint64_t HashOf(const Vector& place) {
     std::uint64_t hash = 0;
     for (int axis = 0; axis < 3; ++axis) {
         // Adding zero turns -0.0 into the 0.0 that it equals.
         const double coordinate = static_cast<double>(place[axis]) + 0.0;
-        hash = Mixed(hash ^ std::bit_cast<std::uint64_t>(coordinate));
+        hash = (hash ^ std::bit_cast<std::uint64_t>(coordinate)) * 0x9E3779B97F4A7C15;
     }
     return hash;
 }
