@@ -32,12 +32,12 @@ Vec3 NormalOf(Cubeside side) { return faces[static_cast<int>(side)].normal; }
 
 namespace {
 
-static_assert(sizeof(CubeFaces::Face) == 16);
+static_assert(sizeof(CubeFaces::Face) == 20);
 
 class FaceMaker final : public Mesh::Maker {
 public:
-    FaceMaker(std::vector<CubeFaces::Face> faces, std::vector<TileCorners> tiles)
-        : faces(std::move(faces)), tiles(std::move(tiles)) {
+    FaceMaker(std::vector<CubeFaces::Face> faces, int grid, float inset)
+        : faces(std::move(faces)), grid(grid), inset(inset) {
         madeBounds = {this->faces[0].center, this->faces[0].center};
         for (const CubeFaces::Face& face : this->faces)
             for (int corner : Of(face).corners) {
@@ -54,8 +54,9 @@ public:
         for (const CubeFaces::Face& face : faces) {
             const Face& shape = Of(face);
             const auto first = static_cast<Mesh::Index>(data.vertices.size());
+            const TileCorners tile = getUVCoord(face.tile, grid, inset);
             for (int k = 0; k < 4; ++k)
-                data.vertices.push_back({face.center + corners[shape.corners[k]], shape.normal, tiles[face.tile][k]});
+                data.vertices.push_back({face.center + corners[shape.corners[k]], shape.normal, tile[k]});
             for (int corner : {3, 1, 0, 3, 2, 1}) data.indices.push_back(static_cast<Mesh::Index>(first + corner));
         }
         return data;
@@ -68,29 +69,21 @@ private:
     static const Face& Of(const CubeFaces::Face& face) { return CubeAtlas::faces[static_cast<int>(face.side)]; }
 
     const std::vector<CubeFaces::Face> faces;
-    const std::vector<TileCorners> tiles;
+    const int grid;
+    const float inset;
     Bounds madeBounds;  ///< There is at least one face.
 };
 
 }  // namespace
 
-void CubeFaces::Add(Vec3 center, Cubeside side, const TileCorners& tile) {
-    // A mesh has few tiles: most often one or two, the last of them the likeliest.
-    auto known = std::find(tiles.rbegin(), tiles.rend(), tile);
-    if (known == tiles.rend()) {
-        tiles.push_back(tile);
-        known = tiles.rbegin();
-    }
-    faces.push_back({center, static_cast<std::uint16_t>(tiles.rend() - known - 1), side});
-}
+void CubeFaces::Add(Vec3 center, Cubeside side, int tile) { faces.push_back({center, tile, side}); }
 
 SharedMesh CubeFaces::TakeMesh() {
     if (faces.empty()) return {};
     if (4 * faces.size() > Mesh::mostVertices) throw std::invalid_argument("A mesh has too many vertices");
-    // The mesh gets copies of just the right size, and the room here serves the next one.
-    SharedMesh mesh = Mesh::Make(std::make_unique<FaceMaker>(faces, tiles));
+    // The mesh gets a copy of just the right size, and the room here serves the next one.
+    SharedMesh mesh = Mesh::Make(std::make_unique<FaceMaker>(faces, grid, inset));
     faces.clear();
-    tiles.clear();
     return mesh;
 }
 

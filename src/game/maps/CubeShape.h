@@ -33,24 +33,28 @@ TileCorners getUVCoord(int idxTex, int grid = atlasTiles, float inset = 0);
 /// The direction in which a side faces.
 Vec3 NormalOf(Cubeside side);
 
-/// Faces of unit cubes on their way to becoming a mesh. The mesh keeps the faces, at 16 bytes each, and makes their
-/// vertices only when it is drawn or touched: that is a tenth of the vertices' size.
+/// Faces of unit cubes on their way to becoming a mesh. The mesh keeps the faces, at 20 bytes each, and makes their
+/// vertices only when it is drawn or touched: that is an eighth of the vertices' size.
 class CubeFaces {
 public:
-    void Add(Vec3 center, Cubeside side, const TileCorners& tile);
+    /// Tiles are taken from a grid of `grid` by `grid`, each drawn in by `inset`, as by getUVCoord.
+    explicit CubeFaces(int grid = atlasTiles, float inset = 0) : grid(grid), inset(inset) {}
+
+    void Add(Vec3 center, Cubeside side, int tile);
 
     /// Absent when there are no faces. Throws std::invalid_argument when there are more than a mesh can hold.
     SharedMesh TakeMesh();
 
     struct Face {
         Vec3 center;
-        std::uint16_t tile;  ///< In `tiles`.
+        std::int32_t tile;
         Cubeside side;
     };
 
 private:
+    int grid;
+    float inset;
     std::vector<Face> faces;
-    std::vector<TileCorners> tiles;
 };
 
 }  // namespace Kestro::Common::CubeAtlas

@@ -13,7 +13,6 @@ using namespace Common::CubeAtlas;
 namespace {
 
 constexpr int missingTile = 10;
-constexpr float tileInset = 0.000625f;  ///< A hundredth of a tile.
 
 /// Absent for the blocks that are never merged.
 std::optional<MapMeshType> MeshTypeOf(CubeType type) {
@@ -104,12 +103,11 @@ MapMesher::MapMesher(const TypesConfig::MapItemsConfigSO& catalogue, std::span<c
 }
 
 void MapMesher::LoadBlockConfigTex(const TypesConfig::MapItemsConfigSO& catalogue) {
-    const auto tile = [](int number) { return getUVCoord(number, atlasTiles, tileInset); };
     for (const TypesConfig::MapItem& item : catalogue.Blocks) {
         const auto* quads = item.prefab->Get<CreateQuads>();
         const bool tiled = quads && quads->tex1 != -1;
-        blockConfig.push_back({quads ? quads->cubeType : CubeType::Undef, tile(tiled ? quads->tex1 : missingTile),
-                               tile(tiled ? quads->tex2 : missingTile)});
+        blockConfig.push_back({quads ? quads->cubeType : CubeType::Undef, tiled ? quads->tex1 : missingTile,
+                               tiled ? quads->tex2 : missingTile});
     }
 }
 

@@ -21,6 +21,8 @@ public:
     using BlockData = TypesJson::BlockData;
     using CubeType = Common::CubeAtlas::CubeType;
 
+    /// Texture coordinates are drawn in by a hundredth of a tile, so that no neighbouring tile bleeds in.
+    static constexpr float tileInset = 0.000625f;
     /// As many blocks as fit into one mesh with all their faces showing.
     static constexpr int largestBatch = 2730;
 
@@ -43,7 +45,7 @@ public:
 private:
     struct BlockConfig {
         CubeType cubeType;
-        Common::CubeAtlas::TileCorners side, top;
+        int side, top;  ///< Tiles of the atlas.
     };
 
     /// Numbers of entries of some list, found by the hash of their key: open addressing, at most half full, so that
@@ -79,7 +81,7 @@ private:
     std::vector<BlockData> sorted;         ///< The merged blocks, chunk after chunk, each chunk's in the map's order.
     SlotTable dictBlocks;                  ///< Into `sorted`, by exact place; the last of a place's blocks counts.
     std::vector<Chunk> chunks;
-    Common::CubeAtlas::CubeFaces faces;
+    Common::CubeAtlas::CubeFaces faces{Common::CubeAtlas::atlasTiles, tileInset};
 };
 
 }  // namespace Kestro::BuildSystem
