@@ -1,6 +1,7 @@
 #include "game/maps/MapMesher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -14,22 +15,20 @@ namespace {
 
 constexpr int missingTile = 10;
 
-/// Absent for the blocks that are never merged.
-std::optional<MapMeshType> MeshTypeOf(CubeType type) {
-    switch (type) {
-        case CubeType::Normal:
-        case CubeType::GameEnd:
-        case CubeType::CheckPoint:
-            return MapMeshType::Opaque;
-        case CubeType::Leaf:
-        case CubeType::Glass:
-            return MapMeshType::Transparent;
-        case CubeType::Lava:
-            return MapMeshType::Zemin;
-        default:
-            return {};
-    }
-}
+constexpr CubeType opaqueCubes[]{CubeType::Normal, CubeType::GameEnd, CubeType::CheckPoint};
+constexpr CubeType transparentCubes[]{CubeType::Leaf, CubeType::Glass};
+constexpr CubeType zeminCubes[]{CubeType::Lava};
+
+/// The mesh kind of each block kind, from the lists above; absent for the blocks that are never merged.
+constexpr auto meshTypes = [] {
+    std::array<std::optional<MapMeshType>, static_cast<int>(CubeType::Undef) + 1> kinds{};
+    for (CubeType type : opaqueCubes) kinds[static_cast<int>(type)] = MapMeshType::Opaque;
+    for (CubeType type : transparentCubes) kinds[static_cast<int>(type)] = MapMeshType::Transparent;
+    for (CubeType type : zeminCubes) kinds[static_cast<int>(type)] = MapMeshType::Zemin;
+    return kinds;
+}();
+
+std::optional<MapMeshType> MeshTypeOf(CubeType type) { return meshTypes[static_cast<int>(type)]; }
 
 glm::dvec3 PlaceOf(const TypesJson::BlockData& block) { return {block.x, block.y, block.z}; }
 
@@ -62,10 +61,10 @@ MapMesher::MapMesher(const TypesConfig::MapItemsConfigSO& catalogue, std::span<c
     std::vector<glm::ivec3> indices;
     std::vector<std::size_t> ends;
     std::vector<std::uint32_t> chunkOf(blocks.size(), noChunk);
-    SlotTable numbers;
-    numbers.Reset(0);
+    SlotTable dictChunks;  // Chunk numbers, by chunk index.
+    dictChunks.Reset(0);
     const auto number = [&](glm::ivec3 index) -> std::uint32_t& {
-        return numbers.Probe(HashOf(index), [&](std::uint32_t chunk) { return indices[chunk] == index; });
+        return dictChunks.Probe(HashOf(index), [&](std::uint32_t chunk) { return indices[chunk] == index; });
     };
     for (std::size_t k = 0; k < blocks.size(); ++k) {
         if (!MeshTypeOf(TypeOf(blocks[k]))) continue;
@@ -78,8 +77,8 @@ MapMesher::MapMesher(const TypesConfig::MapItemsConfigSO& catalogue, std::span<c
         }
         chunkOf[k] = slot;
         ++ends[slot];
-        if (numbers.IsFull(indices.size())) {
-            numbers.Reset(2 * indices.size());
+        if (dictChunks.IsFull(indices.size())) {
+            dictChunks.Reset(2 * indices.size());
             for (std::uint32_t each = 0; each < indices.size(); ++each) number(indices[each]) = each;
         }
     }
