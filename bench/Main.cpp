@@ -1,8 +1,13 @@
 // Times the real scenes on the tests' harness: everything up to the finished draw list, and no rasterising.
+// Beside each opening stand the highest resident memory of the process while it opened the map, and what that peak
+// came to above the memory before the opening, per block of the map.
 //
 // usage: stridefall-bench [--map FILE] [Google Benchmark's options]
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <fstream>
 
 #include "Crowd.h"
 #include "engine/data/Record.h"
@@ -28,6 +33,32 @@ std::string OwnMap() {
     map.cam = {0, 5, 0, 20, 0, 0};
     return ToJson(map);
 }
+
+/// Kibibytes of this process's memory in a line of /proc/self/status, such as "VmRSS" or "VmHWM".
+double StatusKib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line[field.size()] == ':') return std::stod(line.substr(field.size() + 1));
+    throw std::runtime_error(fmt::format("No {} in /proc/self/status", field));
+}
+
+/// The resident memory of the process now, and at its highest since the last Reset.
+class ResidentPeak {
+public:
+    /// Hands what is free back to the system, so that the peak counts only what the next step takes.
+    void Reset() {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        before = StatusKib("VmRSS");
+    }
+
+    /// Kibibytes above the memory at the last Reset.
+    double Rise() const { return StatusKib("VmHWM") - before; }
+    static double Peak() { return StatusKib("VmHWM"); }
+
+private:
+    double before = 0;
+};
 
 class Bench : public GameHarness {
 public:
@@ -55,13 +86,23 @@ private:
 };
 
 void Opening(benchmark::State& state, const std::string& mapText, const std::string& scene) {
+    const double blocks = static_cast<double>(std::max<std::size_t>(FromJson<MapData>(mapText).data.size(), 1));
     Bench bench(mapText);
+    ResidentPeak memory;
+    double peak = 0, rise = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench.Stage([] {});
+        memory.Reset();
         state.ResumeTiming();
         bench.OpenMapIn(scene);
+        state.PauseTiming();
+        peak = std::max(peak, ResidentPeak::Peak());
+        rise = std::max(rise, memory.Rise());
+        state.ResumeTiming();
     }
+    state.counters["peak_MB"] = peak / 1024;
+    state.counters["bytes_per_block"] = rise * 1024 / blocks;
     bench.Verify(state);
 }
 

@@ -38,6 +38,9 @@ TEST(Records, ReadLooselyAndWriteInTheirOwnOrder) {
         {R"({"nick": 12, "points": "-3.9"})", R"({"nick":"12","points":-3,"laps":[]})"},
         {R"({"nick": "\"\u0000\ud83d\ude00", "points": 1e300})",
          R"({"nick":"\"\u0000😀","points":2147483647,"laps":[]})"},
+        {R"({"points": 1, "other": {"a": [{"b": []}]}, "laps": [null, {"time": 2}], "points": 2, "nick": null,)"
+         R"( "nick": "late", "laps": []})",
+         R"({"nick":"nobody","points":1,"laps":[{"time":1.5},{"time":2.0}]})"},
     };
     for (const auto& [text, written] : cases) EXPECT_EQ(ToJson(FromJson<Score>(text)), written);
 }
@@ -46,7 +49,8 @@ TEST(Records, RefuseWhatIsMalformedOrOfAnotherKind) {
     const std::string abyss = R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     for (const std::string& text :
          std::vector<std::string>{"", "null", "[]", "{", "{} x", std::string("{}\0x", 4), abyss, "{\"nick\": \"\xFF\"}",
-                                  R"({"points": "many"})", R"({"laps": {}})", R"({"laps": [1]})"})
+                                  R"({"points": "many"})", R"({"laps": {}})", R"({"laps": [1]})", R"({"laps": [[]]})",
+                                  R"({"nick": {"a": 1}})"})
         EXPECT_THROW(FromJson<Score>(text), JsonError) << text.substr(0, 30);
 }
 

@@ -257,7 +257,8 @@ TEST(MeshBuilder, EveryShapeIsClosedAndFacesOutward) {
         {"cone", MeshBuilder().Cone({5, 6, 7}, 1, 3, 64).Build(), pi},
         {"sphere", MeshBuilder().Sphere({5, 6, 7}, 1, 64).Build(), 4 * pi / 3},
         {"ring", MeshBuilder().Ring({5, 6, 7}, 2, 0.5f, 64).Build(), 8.16f}};
-    for (const auto& [name, mesh, expectedVolume] : shapes) {
+    for (const auto& [name, shape, expectedVolume] : shapes) {
+        const auto mesh = shape->GetData();
         float volume = 0;
         for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
             const auto corner = [&](int k) { return mesh->vertices[mesh->indices[i + k]]; };

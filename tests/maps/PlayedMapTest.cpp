@@ -13,7 +13,7 @@ protected:
         std::vector<std::string> meshes;
         for (const Object* each : Loader().goMap->Children())
             meshes.push_back(
-                fmt::format("{}:{}", each->name, each->Require<MeshRenderer>().GetMesh()->indices.size() / 6));
+                fmt::format("{}:{}", each->name, each->Require<MeshRenderer>().GetMesh()->IndexCount() / 6));
         return meshes;
     }
 
@@ -95,7 +95,8 @@ TEST_F(PlayedMap, TilesCountFromTheTopLeftAndTheTopHasItsOwn) {
                 ElementsAre(Vec2(0.125, 0.9375), Vec2(0.0625, 0.9375), Vec2(0.0625, 0.875), Vec2(0.125, 0.875)));
 
     Load(Course().Floor(1, Blocks::Grass), MapUse::Play);
-    const auto& vertices = Shown("chunk_0_0_0-0").Require<MeshRenderer>().GetMesh()->vertices;
+    const auto data = Shown("chunk_0_0_0-0").Require<MeshRenderer>().GetMesh()->GetData();
+    const auto& vertices = data->vertices;
     EXPECT_EQ(vertices[0].normal, Axis::up);
     EXPECT_NEAR(vertices[0].uv.x, 13 / 16. - 0.000625, 1e-6);
     EXPECT_NEAR(vertices[0].uv.y, 0.999375, 1e-6);

@@ -41,22 +41,31 @@ struct Reader {
     Feed feed;
 };
 
-/// Read as the web clients read a reply, and written again as the game writes what it keeps.
-template <class Record>
-Feed AsRecord() {
-    return [](const std::string& text) {
-        try {
-            Records::Write(FromJson<Record>(text)).Text();
-        } catch (const JsonError&) {
-        }
-    };
-}
-
 std::string Printable(std::string_view input) {
     std::string shown;
     for (const unsigned char byte : input.substr(0, 300))
         shown += byte >= 0x20 && byte < 0x7f ? std::string(1, byte) : fmt::format("\\x{:02x}", byte);
     return shown + (input.size() > 300 ? "..." : "");
+}
+
+/// Read as the web clients read a reply, and written again as the game writes what it keeps: straight from the text,
+/// and from the text's tree, to the same record or to the same refusal.
+template <class Record>
+Feed AsRecord() {
+    return [](const std::string& text) {
+        std::optional<std::string> streamed, fromTree;
+        try {
+            streamed = Records::Write(FromJson<Record>(text)).Text();
+        } catch (const JsonError&) {
+        }
+        try {
+            Record record{};
+            Records::Read(Json::Parse(text), record);
+            fromTree = Records::Write(record).Text();
+        } catch (const JsonError&) {
+        }
+        EXPECT_EQ(streamed, fromTree) << "for \"" << Printable(text) << '"';
+    };
 }
 
 class OutsideInput : public EngineTest {

@@ -88,7 +88,9 @@ using Ornaments = EngineTest;
 
 TEST_F(Ornaments, VertexColoursGoOnACopyOfTheMesh) {
     const SharedMesh shared = MeshBuilder().Box({}, Vec3(1)).Build();
-    const auto colorOf = [](Object& object) { return object.Require<MeshRenderer>().GetMesh()->vertices.back().color; };
+    const auto colorOf = [](Object& object) {
+        return object.Require<MeshRenderer>().GetMesh()->GetData()->vertices.back().color;
+    };
     Object &painted = Object::Create("Painted"), &changing = Object::Create("Changing"), &bare = Object::Create("Bare");
     for (Object* object : {&painted, &changing}) object->Add<MeshRenderer>(shared);
     for (Object* object : {&painted, &bare}) object->Add<SetVertexColor>(Color::Hex(0x123456));
@@ -98,7 +100,7 @@ TEST_F(Ornaments, VertexColoursGoOnACopyOfTheMesh) {
     EXPECT_EQ(colorOf(painted), Color::Hex(0x123456));
     EXPECT_NEAR(colorOf(changing).r, 51, 2);
     EXPECT_NEAR(colorOf(changing).g, 204, 2);
-    EXPECT_EQ(shared->vertices.back().color, Color());
+    EXPECT_EQ(shared->GetData()->vertices.back().color, Color());
 
     Advance(5s);
     painted.Add<VertexColorChanger>();  // It goes by the application's clock, not by its own.

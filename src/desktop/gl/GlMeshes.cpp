@@ -13,7 +13,7 @@ struct GlVertex {
     Vec2 faceUv;
 };
 
-std::vector<GlVertex> GlVertices(const Mesh& mesh) {
+std::vector<GlVertex> GlVertices(const Mesh::Data& mesh) {
     std::vector<GlVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices) vertices.push_back({vertex});
@@ -50,8 +50,9 @@ void GlMeshes::Bind(const Mesh& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
     if (copy.source.expired()) {
         copy.source = mesh.weak_from_this();
-        Fill(GL_ARRAY_BUFFER, GlVertices(mesh));
-        Fill(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+        const auto data = mesh.GetData();
+        Fill(GL_ARRAY_BUFFER, GlVertices(*data));
+        Fill(GL_ELEMENT_ARRAY_BUFFER, data->indices);
     }
     Point(Position, 3, GL_FLOAT, offsetof(GlVertex, vertex.position));
     Point(Normal, 3, GL_FLOAT, offsetof(GlVertex, vertex.normal));

@@ -174,7 +174,7 @@ void GlScene::DrawStage(const SceneView& view, const Pass& pass, GLuint instance
         meshes.Bind(*batch.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instances);
         PointAtInstance(batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indices.size(), GL_UNSIGNED_SHORT, nullptr, batch.count);
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->IndexCount(), GL_UNSIGNED_SHORT, nullptr, batch.count);
     }
 }
 

@@ -21,62 +21,57 @@ bool ReadsAs(std::string_view digits, T& number) {
     return error == std::errc() && end == digits.data() + digits.size();
 }
 
-/// Builds values bottom-up on a stack, so that each array and object is allocated once, at its final size.
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
-public:
-    bool Null() { return Push({}); }
-    bool Bool(bool flag) { return Push(flag); }
+Json NumberOf(std::string_view digits) {
+    // Most numbers of a big document have a fraction; whole ones are tried as integers first.
+    const bool whole =
+        std::ranges::none_of(digits, [](char digit) { return digit == '.' || digit == 'e' || digit == 'E'; });
+    if (std::int64_t number; whole && ReadsAs(digits, number)) return number;
+    if (std::uint64_t number; whole && ReadsAs(digits, number)) return number;
+    if (double number; ReadsAs(digits, number)) return number;
+    return Saturate<double>(std::strtod(std::string(digits).c_str(), nullptr));
+}
 
+/// Hands the reader's events to the visitor of the array or object that they belong to.
+class Dispatcher : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Dispatcher> {
+public:
+    explicit Dispatcher(JsonVisitor& root) : open{&root} {}
+
+    bool Null() { return Scalar({}); }
+    bool Bool(bool flag) { return Scalar(flag); }
     // Converted here: RapidJSON 1.1's own exact conversion reads out of bounds on extreme exponents.
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-        const std::string_view digits(text, length);
-        if (std::int64_t number; ReadsAs(digits, number)) return Push(number);
-        if (std::uint64_t number; ReadsAs(digits, number)) return Push(number);
-        if (double number; ReadsAs(digits, number)) return Push(number);
-        return Push(Saturate<double>(std::strtod(std::string(digits).c_str(), nullptr)));
+        return Scalar(NumberOf(std::string_view(text, length)));
     }
-
-    bool String(const char* text, rapidjson::SizeType length, bool) { return Push(std::string(text, length)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return Scalar(std::string(text, length)); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        keys.emplace_back(text, length);
+        open.back()->Key(std::string_view(text, length));
         return true;
     }
 
-    bool StartObject() { return ++depth <= deepest; }
-    bool StartArray() { return ++depth <= deepest; }
-
-    bool EndObject(rapidjson::SizeType count) {
-        Json::Members members;
-        members.reserve(count);
-        for (std::size_t back = count; back > 0; --back)
-            members.emplace_back(std::move(*(keys.end() - back)), std::move(*(values.end() - back)));
-        keys.resize(keys.size() - count);
-        return Close(count, std::move(members));
-    }
-
-    bool EndArray(rapidjson::SizeType count) {
-        return Close(count, Json::Array(std::move_iterator(values.end() - count), std::move_iterator(values.end())));
-    }
-
-    Json TakeRoot() { return std::move(values.back()); }
+    bool StartObject() { return Open(false); }
+    bool StartArray() { return Open(true); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
 
 private:
-    static constexpr int deepest = 64;  ///< Values are copied and freed by recursion.
+    static constexpr std::size_t deepest = 64;  ///< Trees are copied and freed by recursion.
 
-    bool Push(Json value) {
-        values.push_back(std::move(value));
+    bool Scalar(Json value) {
+        open.back()->Scalar(std::move(value));
+        return true;
+    }
+    bool Open(bool array) {
+        if (open.size() > deepest) return false;
+        open.push_back(&open.back()->Open(array));
+        return true;
+    }
+    bool Close() {
+        open.back()->Close();
+        open.pop_back();
         return true;
     }
 
-    bool Close(std::size_t count, Json container) {
-        --depth;
-        values.resize(values.size() - count);
-        return Push(std::move(container));
-    }
-
-    std::vector<Json> values;
-    std::vector<std::string> keys;
-    int depth = 0;
+    std::vector<JsonVisitor*> open;  ///< The root's, then those of the arrays and objects now open.
 };
 
 template <class Writer>
@@ -95,16 +90,45 @@ Json::Json(float number) {
 }
 
 Json Json::Parse(std::string_view text) {
+    JsonTreeBuilder tree;
+    Parse(text, tree);
+    return tree.TakeRoot();
+}
+
+void Json::Parse(std::string_view text, JsonVisitor& root) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     constexpr unsigned flags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::MemoryStream stream(text.data(), text.size());
-    TreeBuilder builder;
-    const rapidjson::ParseResult result = rapidjson::Reader().Parse<flags>(stream, builder);
+    Dispatcher dispatcher(root);
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse<flags>(stream, dispatcher);
     if (!result)
         throw JsonError(fmt::format("JSON parse error at {}: {}", result.Offset(), GetParseError_En(result.Code())));
     if (stream.Tell() != text.size()) throw JsonError("JSON parse error: the text holds a NUL");
-    return builder.TakeRoot();
+}
+
+JsonVisitor& JsonTreeBuilder::Open(bool array) {
+    levels.push_back({array, values.size(), keys.size()});
+    return *this;
+}
+
+void JsonTreeBuilder::Close() {
+    const Level level = levels.back();
+    levels.pop_back();
+    const auto first = values.begin() + static_cast<std::ptrdiff_t>(level.firstValue);
+    Json container;
+    if (level.array) {
+        container = Json::Array(std::move_iterator(first), std::move_iterator(values.end()));
+    } else {
+        Json::Members members;
+        members.reserve(values.size() - level.firstValue);
+        for (std::size_t k = level.firstValue; k < values.size(); ++k)
+            members.emplace_back(std::move(keys[level.firstKey + k - level.firstValue]), std::move(values[k]));
+        container = std::move(members);
+        keys.resize(level.firstKey);
+    }
+    values.resize(level.firstValue);
+    values.push_back(std::move(container));
 }
 
 template <class Writer>

@@ -12,6 +12,8 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class JsonVisitor;
+
 /// Any JSON value. Objects keep the order of their keys. For documents of a fixed shape, see Record.h.
 ///
 ///     const Json hello = Json::Members{{"room", name}, {"players", 3}};
@@ -36,6 +38,8 @@ public:
 
     /// Throws JsonError for malformed text, bad UTF-8 or absurd nesting.
     static Json Parse(std::string_view text);
+    /// As the other, but hands the values to `root` as they come, and builds no tree. What `root` throws ends it.
+    static void Parse(std::string_view text, JsonVisitor& root);
 
     /// Compact. Doubles read back exactly; those that JSON cannot hold are written as null.
     std::string Text() const;
@@ -80,4 +84,40 @@ private:
     void WriteTo(Writer& writer) const;
 
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Array, Members> value;
+};
+
+/// Takes a document's values in their order, as the parser meets them, so that a big document needs no tree.
+class JsonVisitor {
+public:
+    virtual ~JsonVisitor() = default;
+
+    /// The next value, when it is null, a boolean, a number or a text; as it would stand in a tree.
+    virtual void Scalar(Json value) = 0;
+    /// The name of the member whose value comes next.
+    virtual void Key(std::string_view key) = 0;
+    /// The next value is an array or an object. What it holds goes to the visitor returned, which is then closed.
+    virtual JsonVisitor& Open(bool array) = 0;
+    /// The array or object that this visitor was opened for has ended.
+    virtual void Close() = 0;
+};
+
+/// Builds values bottom-up, so that each array and object is allocated once, at its final size.
+class JsonTreeBuilder final : public JsonVisitor {
+public:
+    void Scalar(Json value) override { values.push_back(std::move(value)); }
+    void Key(std::string_view key) override { keys.emplace_back(key); }
+    JsonVisitor& Open(bool array) override;
+    void Close() override;
+
+    /// The last value that was completed.
+    Json TakeRoot() { return std::move(values.back()); }
+
+private:
+    struct Level {
+        bool array;
+        std::size_t firstValue, firstKey;
+    };
+    std::vector<Json> values;
+    std::vector<std::string> keys;
+    std::vector<Level> levels;
 };

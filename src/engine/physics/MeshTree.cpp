@@ -4,7 +4,8 @@
 
 #include "engine/physics/BulletVectors.h"
 
-MeshTree::MeshTree(const Mesh& mesh) {
+MeshTree::MeshTree(const Mesh& whole) : data(whole.GetData()) {
+    const Mesh::Data& mesh = *data;
     if (mesh.indices.empty()) return;
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
@@ -14,7 +15,7 @@ MeshTree::MeshTree(const Mesh& mesh) {
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh.vertices.front().position);
     part.m_vertexStride = sizeof(Vertex);
     triangles.addIndexedMesh(part, PHY_SHORT);
-    triangles.setPremadeAabb(ToBullet(mesh.bounds.min), ToBullet(mesh.bounds.max));
+    triangles.setPremadeAabb(ToBullet(whole.bounds.min), ToBullet(whole.bounds.max));
     shape.emplace(&triangles, /*useQuantizedAabbCompression=*/true);
 }
 

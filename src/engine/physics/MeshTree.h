@@ -8,7 +8,7 @@
 
 #include "engine/render/Mesh.h"
 
-/// Finds a mesh's triangles by place, in the mesh's own space. It reads the mesh, which must outlive it.
+/// Finds a mesh's triangles by place, in the mesh's own space. It keeps the mesh's data while it lives.
 class MeshTree {
 public:
     struct Crossing {
@@ -24,6 +24,7 @@ public:
     std::optional<Crossing> FirstCrossing(Vec3 from, Vec3 to);
 
 private:
+    std::shared_ptr<const Mesh::Data> data;
     btTriangleIndexVertexArray triangles;
     std::optional<btBvhTriangleMeshShape> shape;  ///< Bullet cannot make one of no triangles.
 };

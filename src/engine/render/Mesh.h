@@ -35,14 +35,41 @@ public:
     using Index = std::uint16_t;
     static constexpr std::size_t mostVertices = 65536;
 
+    struct Data {
+        std::vector<Vertex> vertices;
+        std::vector<Index> indices;
+    };
+
+    /// Makes a mesh's data from something much smaller, whenever it is wanted, so that a mesh that is only kept, as
+    /// most of a big map's are, does not hold its vertices. It must make the same data each time.
+    class Maker {
+    public:
+        virtual ~Maker() = default;
+        virtual Data Make() const = 0;
+        virtual Bounds MadeBounds() const = 0;
+        virtual std::size_t MadeIndexCount() const = 0;
+    };
+
     /// Throws std::invalid_argument unless `indices` is whole triangles of these vertices.
     Mesh(std::vector<Vertex> vertices, std::vector<Index> indices);
+    /// The maker vouches for its data.
+    explicit Mesh(std::unique_ptr<const Maker> maker);
 
     static SharedMesh Make(std::vector<Vertex> vertices, std::vector<Index> indices) {
         return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
     }
+    static SharedMesh Make(std::unique_ptr<const Maker> maker) {
+        return std::make_shared<const Mesh>(std::move(maker));
+    }
 
-    const std::vector<Vertex> vertices;
-    const std::vector<Index> indices;
+    /// The vertices and indices. A mesh with a maker makes them anew for each call: keep them only while needed.
+    std::shared_ptr<const Data> GetData() const;
+    std::size_t IndexCount() const { return indexCount; }
+
     const Bounds bounds;
+
+private:
+    std::shared_ptr<const Data> data;  ///< Absent when there is a maker.
+    std::unique_ptr<const Maker> maker;
+    std::size_t indexCount;
 };

@@ -6,7 +6,7 @@
 #include <utility>
 
 void PassBuilder::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color color) {
-    if (mesh.indices.empty()) return;
+    if (mesh.IndexCount() == 0) return;
     Instance instance{glm::mat4x3(matrix), color * material.color};
     instance.matrix[3] -= eye;
     const float depth = glm::dot(instance.matrix * Vec4(mesh.bounds.Center(), 1), forward);

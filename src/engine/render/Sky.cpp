@@ -24,7 +24,7 @@ constexpr CloudBelt belts[]{
     {7, 27, 16, 36, 1.5f}, {11, 9, 8, 47, 1.7f}, {12, -12, 8, 58, 2.1f}, {8, -38, 22, 54, 2.4f}};
 
 SharedMesh Dome() {
-    const SharedMesh ball = MeshBuilder().Sphere({}, domeRadius, 40).Build();
+    const auto ball = MeshBuilder().Sphere({}, domeRadius, 40).Build()->GetData();
     return Mesh::Make(ball->vertices, {ball->indices.rbegin(), ball->indices.rend()});
 }
 
@@ -58,7 +58,7 @@ SharedMesh Cloud() {
     for (const Vec4& puff : {Vec4(-0.3f, 0.3f, 0, 1.4f), Vec4(1.1f, 0.1f, -0.3f, 1.1f), Vec4(-1.7f, 0, -0.2f, 0.9f),
                              Vec4(2.2f, -0.1f, 0.1f, 0.7f)})
         puffs.Sphere(puff, puff.w, 12);
-    const SharedMesh shape = puffs.Build();
+    const auto shape = puffs.Build()->GetData();
 
     std::vector<Vertex> vertices = shape->vertices;
     for (Vertex& vertex : vertices) {

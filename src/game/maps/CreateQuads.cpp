@@ -18,9 +18,9 @@ SharedMesh CreateQuads::CubeMesh() const {
     if (mesh) return mesh;
 
     const int grid = static_cast<int>(std::sqrt(texGridSize));
-    CubeFaces faces;
+    CubeFaces faces(grid);
     for (std::size_t k = 0; k < sides.size(); ++k)
-        if (shown[k]) faces.Add({}, sides[k], getUVCoord(sides[k] == TOP ? tex2 : tex1, grid));
+        if (shown[k]) faces.Add({}, sides[k], sides[k] == TOP ? tex2 : tex1);
     return mesh = faces.TakeMesh();
 }
 

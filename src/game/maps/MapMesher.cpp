@@ -1,6 +1,7 @@
 #include "game/maps/MapMesher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -13,60 +14,106 @@ using namespace Common::CubeAtlas;
 namespace {
 
 constexpr int missingTile = 10;
-constexpr float tileInset = 0.000625f;  ///< A hundredth of a tile.
 
 constexpr CubeType opaqueCubes[]{CubeType::Normal, CubeType::GameEnd, CubeType::CheckPoint};
 constexpr CubeType transparentCubes[]{CubeType::Leaf, CubeType::Glass};
 constexpr CubeType zeminCubes[]{CubeType::Lava};
 
-/// Absent for the blocks that are never merged.
-std::optional<MapMeshType> MeshTypeOf(CubeType type) {
-    if (std::ranges::count(opaqueCubes, type)) return MapMeshType::Opaque;
-    if (std::ranges::count(transparentCubes, type)) return MapMeshType::Transparent;
-    if (std::ranges::count(zeminCubes, type)) return MapMeshType::Zemin;
-    return {};
-}
+/// The mesh kind of each block kind, from the lists above; absent for the blocks that are never merged.
+constexpr auto meshTypes = [] {
+    std::array<std::optional<MapMeshType>, static_cast<int>(CubeType::Undef) + 1> kinds{};
+    for (CubeType type : opaqueCubes) kinds[static_cast<int>(type)] = MapMeshType::Opaque;
+    for (CubeType type : transparentCubes) kinds[static_cast<int>(type)] = MapMeshType::Transparent;
+    for (CubeType type : zeminCubes) kinds[static_cast<int>(type)] = MapMeshType::Zemin;
+    return kinds;
+}();
+
+std::optional<MapMeshType> MeshTypeOf(CubeType type) { return meshTypes[static_cast<int>(type)]; }
 
 glm::dvec3 PlaceOf(const TypesJson::BlockData& block) { return {block.x, block.y, block.z}; }
 
+/// Only the top bits pick a slot, and each product's top bits depend on every bit of what it multiplies.
+template <class Vector>
+std::uint64_t HashOf(const Vector& place) {
+    std::uint64_t hash = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        // Adding zero turns -0.0 into the 0.0 that it equals.
+        const double coordinate = static_cast<double>(place[axis]) + 0.0;
+        hash = (hash ^ std::bit_cast<std::uint64_t>(coordinate)) * 0x9E3779B97F4A7C15;
+    }
+    return hash;
+}
+
+constexpr std::uint32_t noChunk = UINT32_MAX;
+
 }  // namespace
 
-std::size_t MapMesher::PlaceHash::operator()(const glm::dvec3& place) const noexcept {
-    std::uint64_t hash = 0;
-    // Adding zero turns -0.0 into the 0.0 that it equals.
-    for (int axis = 0; axis < 3; ++axis)
-        hash = std::rotl(hash ^ std::bit_cast<std::uint64_t>(place[axis] + 0.0), 29) * 0x9E3779B97F4A7C15;
-    return hash;
+void MapMesher::SlotTable::Reset(std::size_t count) {
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * count, 16));
+    slots.assign(size, empty);
+    shift = 64 - std::countr_zero(size);
 }
 
 MapMesher::MapMesher(const TypesConfig::MapItemsConfigSO& catalogue, std::span<const BlockData> blocks, int chunkSize) {
     LoadBlockConfigTex(catalogue);
-    dictBlocks.reserve(blocks.size() * 2);
-    std::unordered_map<glm::dvec3, std::size_t, PlaceHash> dictChunks;
-    for (const BlockData& block : blocks) {
-        if (!MeshTypeOf(TypeOf(block))) continue;
-        dictBlocks[PlaceOf(block)] = TypeOf(block);
 
-        const glm::ivec3 index = glm::ivec3(PlaceOf(block)) / chunkSize;
-        const auto [entry, isNew] = dictChunks.try_emplace(glm::dvec3(index), chunks.size());
-        if (isNew) chunks.push_back({index});
-        chunks[entry->second].blocks.push_back(block);
+    // Chunks are numbered as the map first names them; then the blocks are sorted by chunk, keeping the map's order.
+    std::vector<glm::ivec3> indices;
+    std::vector<std::size_t> ends;
+    std::vector<std::uint32_t> chunkOf(blocks.size(), noChunk);
+    SlotTable dictChunks;  // Chunk numbers, by chunk index.
+    dictChunks.Reset(0);
+    const auto number = [&](glm::ivec3 index) -> std::uint32_t& {
+        return dictChunks.Probe(HashOf(index), [&](std::uint32_t chunk) { return indices[chunk] == index; });
+    };
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        if (!MeshTypeOf(TypeOf(blocks[k]))) continue;
+        const glm::ivec3 index = glm::ivec3(PlaceOf(blocks[k])) / chunkSize;
+        std::uint32_t& slot = number(index);
+        if (slot == SlotTable::empty) {
+            slot = static_cast<std::uint32_t>(indices.size());
+            indices.push_back(index);
+            ends.push_back(0);
+        }
+        chunkOf[k] = slot;
+        ++ends[slot];
+        if (dictChunks.IsFull(indices.size())) {
+            dictChunks.Reset(2 * indices.size());
+            for (std::uint32_t each = 0; each < indices.size(); ++each) number(indices[each]) = each;
+        }
+    }
+
+    std::size_t total = 0;
+    for (std::size_t& end : ends) end = total += end;
+    sorted.resize(total);
+    for (std::size_t k = blocks.size(); k-- > 0;)
+        if (chunkOf[k] != noChunk) sorted[--ends[chunkOf[k]]] = blocks[k];
+    chunks.reserve(indices.size());
+    for (std::size_t chunk = 0; chunk < indices.size(); ++chunk) {
+        const std::size_t end = chunk + 1 < ends.size() ? ends[chunk + 1] : total;
+        chunks.push_back({indices[chunk], std::span(sorted).subspan(ends[chunk], end - ends[chunk])});
+    }
+
+    dictBlocks.Reset(sorted.size());
+    for (std::uint32_t k = 0; k < sorted.size(); ++k) {
+        const glm::dvec3 place = PlaceOf(sorted[k]);
+        dictBlocks.Probe(HashOf(place), [&](std::uint32_t other) { return PlaceOf(sorted[other]) == place; }) = k;
     }
 }
 
 void MapMesher::LoadBlockConfigTex(const TypesConfig::MapItemsConfigSO& catalogue) {
-    const auto tile = [](int number) { return getUVCoord(number, atlasTiles, tileInset); };
     for (const TypesConfig::MapItem& item : catalogue.Blocks) {
         const auto* quads = item.prefab->Get<CreateQuads>();
         const bool tiled = quads && quads->tex1 != -1;
-        blockConfig.push_back({quads ? quads->cubeType : CubeType::Undef, tile(tiled ? quads->tex1 : missingTile),
-                               tile(tiled ? quads->tex2 : missingTile)});
+        blockConfig.push_back({quads ? quads->cubeType : CubeType::Undef, tiled ? quads->tex1 : missingTile,
+                               tiled ? quads->tex2 : missingTile});
     }
 }
 
 CubeType MapMesher::getBlock(glm::dvec3 place) const {
-    const auto found = dictBlocks.find(place);
-    return found != dictBlocks.end() ? found->second : CubeType::Null;
+    const std::uint32_t found =
+        dictBlocks.Probe(HashOf(place), [&](std::uint32_t block) { return PlaceOf(sorted[block]) == place; });
+    return found != SlotTable::empty ? TypeOf(sorted[found]) : CubeType::Null;
 }
 
 SharedMesh MapMesher::GenerateMapMesh(std::span<const BlockData> blockData, MapMeshType mmType) {

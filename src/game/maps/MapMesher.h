@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
-#include <unordered_map>
 
 #include "game/maps/CubeShape.h"
 #include "game/maps/MapData.h"
@@ -21,12 +21,14 @@ public:
     using BlockData = TypesJson::BlockData;
     using CubeType = Common::CubeAtlas::CubeType;
 
+    /// Texture coordinates are drawn in by a hundredth of a tile, so that no neighbouring tile bleeds in.
+    static constexpr float tileInset = 0.000625f;
     /// As many blocks as fit into one mesh with all their faces showing.
     static constexpr int largestBatch = 2730;
 
     struct Chunk {
         glm::ivec3 index;
-        std::vector<BlockData> blocks;  ///< In the map's order.
+        std::span<const BlockData> blocks;  ///< In the map's order. Lives as long as the mesher.
     };
 
     /// Every block must be in the catalogue and within reach of an int, and `chunkSize` at least 1.
@@ -43,11 +45,31 @@ public:
 private:
     struct BlockConfig {
         CubeType cubeType;
-        Common::CubeAtlas::TileCorners side, top;
+        int side, top;  ///< Tiles of the atlas.
     };
 
-    struct PlaceHash {
-        std::size_t operator()(const glm::dvec3& place) const noexcept;
+    /// Numbers of entries of some list, found by the hash of their key: open addressing, at most half full, so that
+    /// a lookup stays within a cache line or two and a block costs a few bytes.
+    class SlotTable {
+    public:
+        static constexpr std::uint32_t empty = UINT32_MAX;
+
+        /// Emptied, with room for this many entries.
+        void Reset(std::size_t count);
+        bool IsFull(std::size_t count) const { return 2 * count > slots.size(); }
+
+        /// The slot that holds the first number for which `matches` holds, or else the empty slot where it belongs.
+        std::uint32_t& Probe(std::uint64_t hash, auto matches) {
+            for (std::size_t slot = hash >> shift;; slot = (slot + 1) & (slots.size() - 1))
+                if (slots[slot] == empty || matches(slots[slot])) return slots[slot];
+        }
+        std::uint32_t Probe(std::uint64_t hash, auto matches) const {
+            return const_cast<SlotTable&>(*this).Probe(hash, matches);
+        }
+
+    private:
+        std::vector<std::uint32_t> slots;
+        int shift = 64;
     };
 
     void LoadBlockConfigTex(const TypesConfig::MapItemsConfigSO& catalogue);
@@ -56,9 +78,10 @@ private:
     void createCube(const BlockData& block);
 
     std::vector<BlockConfig> blockConfig;  ///< By catalogue index.
-    std::unordered_map<glm::dvec3, CubeType, PlaceHash> dictBlocks;
+    std::vector<BlockData> sorted;         ///< The merged blocks, chunk after chunk, each chunk's in the map's order.
+    SlotTable dictBlocks;                  ///< Into `sorted`, by exact place; the last of a place's blocks counts.
     std::vector<Chunk> chunks;
-    Common::CubeAtlas::CubeFaces faces;
+    Common::CubeAtlas::CubeFaces faces{Common::CubeAtlas::atlasTiles, tileInset};
 };
 
 }  // namespace Kestro::BuildSystem

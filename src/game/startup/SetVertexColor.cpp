@@ -5,7 +5,8 @@
 void PaintVertices(Object& object, VertexColor color) {
     auto* renderer = object.Get<MeshRenderer>();
     if (!renderer || !renderer->GetMesh()) return;
-    std::vector<Vertex> vertices = renderer->GetMesh()->vertices;
+    const auto data = renderer->GetMesh()->GetData();
+    std::vector<Vertex> vertices = data->vertices;
     for (Vertex& vertex : vertices) vertex.color = color;
-    renderer->SetMesh(Mesh::Make(std::move(vertices), renderer->GetMesh()->indices));
+    renderer->SetMesh(Mesh::Make(std::move(vertices), data->indices));
 }

@@ -79,7 +79,7 @@ SharedMesh ShaftMesh() {
     for (float yaw : {0, 90, 180, 270})
         walls.Frame({}, Yaw(yaw))
             .Face({-0.47f, 0, -0.47f}, {-0.47f, 1, -0.47f}, {0.47f, 1, -0.47f}, {0.47f, 0, -0.47f});
-    const SharedMesh plain = walls.Build();
+    const auto plain = walls.Build()->GetData();
     std::vector<Vertex> vertices = plain->vertices;
     for (Vertex& vertex : vertices) vertex.color = Color().WithAlpha(0.6f * (1 - vertex.position.y));
     return Mesh::Make(std::move(vertices), plain->indices);
