@@ -4,9 +4,10 @@
 // the server's memory, a millisecond apart. The bare window counts from its start to its first frame on the screen;
 // the game, from its start to the first frame that shows the menu's PLAY as the tests' harness draws it. Ten seconds
 // later the game's resident memory is read. The first pair of runs warms the disk cache and the game's home, and is
-// not counted.
+// not counted. Another build of the game, given with --before, is timed in the same runs, each right after this one,
+// so that a change is measured against what it changes on a machine that other work slows now and then.
 //
-// usage: stridefall-startup [--runs N]
+// usage: stridefall-startup [--runs N] [--before PROGRAM]
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -176,20 +177,50 @@ struct Range {
     void Add(double value) { least = std::min(least, value), most = std::max(most, value); }
 };
 
+struct Options {
+    int runs = 3;
+    std::optional<Path> before;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
+        if (name == "--runs")
+            options.runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (name == "--before")
+            options.before = std::filesystem::absolute(argv[i + 1]);
+        else
+            throw std::runtime_error("unknown option");
+    }
+    if (argc % 2 == 0) throw std::runtime_error("an option lacks its value");
+    return options;
+}
+
+/// A game's figures over the runs.
+struct Game {
+    std::string name;
+    std::vector<std::string> command;
+    Range ratio, memory;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-    int runs = 3;
-    if (argc == 3 && argv[1] == std::string_view("--runs"))
-        runs = std::max(1, std::atoi(argv[2]));
-    else if (argc != 1)
-        return fmt::print(stderr, "usage: stridefall-startup [--runs N]\n"), 2;
+    Options options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const std::runtime_error& error) {
+        return fmt::print(stderr, "stridefall-startup: {}\nusage: stridefall-startup [--runs N] [--before PROGRAM]\n",
+                          error.what()),
+               2;
+    }
 
     const Look play = LearnThePlayButton();
     const auto showsPlay = [&play](const Pixels& seen) { return Difference(seen, play.pixels) < 6; };
 
-    // The bare window fills the screen, so a grid of its pixels tells when it has drawn.
-    const Region grid{{screenSize.x / 2 - 8, screenSize.y / 2 - 8}, {16, 16}};
+    // The bare window fills the screen, so a patch of its pixels tells when it has drawn.
+    const Region patch{{screenSize.x / 2 - 8, screenSize.y / 2 - 8}, {16, 16}};
     const auto showsBare = [](const Pixels& seen) {
         for (std::size_t i = 0; i < seen.size(); i += 3)
             if (seen[i] != BareWindow::red || seen[i + 1] != BareWindow::green || seen[i + 2] != BareWindow::blue)
@@ -200,28 +231,39 @@ int main(int argc, char** argv) try {
     const TempFolder home;
     std::filesystem::create_directories(home.path / "config");
     Files::Write(home.path / "config/preferences.json", R"({"privacy2":"True"})");
-    const std::vector<std::string> game{BuildPath("stridefall"), "--home", home.path,
+    const auto gameCommand = [&](const Path& program) {
+        return std::vector<std::string>{program, "--home", home.path,
                                         fmt::format("--size={}x{}", screenSize.x, screenSize.y)};
+    };
+    std::vector<Game> games{{"game", gameCommand(BuildPath("stridefall"))}};
+    if (options.before) games.push_back({"before", gameCommand(*options.before)});
     const std::vector<std::string> bare{BuildPath("stridefall-bare-window"),
                                         fmt::format("{}x{}", screenSize.x, screenSize.y)};
 
-    Range ratio, gameMemory, bareMemory;
-    for (int run = 0; run <= runs; ++run) {
-        const Outcome window = TimeToShown(bare, grid, showsBare);
-        const Outcome menu = TimeToShown(game, play.region, showsPlay);
-        if (run == 0) continue;
-        ratio.Add(menu.seconds / window.seconds);
-        gameMemory.Add(menu.residentMegabytes);
+    Range bareMemory;
+    for (int run = 0; run <= options.runs; ++run) {
+        const Outcome window = TimeToShown(bare, patch, showsBare);
+        std::string line =
+            fmt::format("run {}: bare window {:.3f} s, {:.0f} MB", run, window.seconds, window.residentMegabytes);
+        for (Game& game : games) {
+            const Outcome menu = TimeToShown(game.command, play.region, showsPlay);
+            line += fmt::format("; {} {:.3f} s to PLAY, ratio {:.2f}, {:.0f} MB", game.name, menu.seconds,
+                                menu.seconds / window.seconds, menu.residentMegabytes);
+            if (run == 0) continue;
+            game.ratio.Add(menu.seconds / window.seconds);
+            game.memory.Add(menu.residentMegabytes);
+        }
+        if (run == 0) continue;  // Warming up.
         bareMemory.Add(window.residentMegabytes);
-        fmt::print(
-            "run {}: bare window {:.3f} s, menu with PLAY {:.3f} s, ratio {:.2f}; resident {:.0f} MB and {:.0f} MB\n",
-            run, window.seconds, menu.seconds, menu.seconds / window.seconds, window.residentMegabytes,
-            menu.residentMegabytes);
+        fmt::print("{}\n", line);
+        std::fflush(stdout);
     }
-    fmt::print("start to PLAY / start to a bare window's first frame: {:.2f}-{:.2f} over {} runs\n", ratio.least,
-               ratio.most, runs);
-    fmt::print("resident at the menu, {} s after PLAY shows: {:.0f}-{:.0f} MB (bare window: {:.0f}-{:.0f} MB)\n",
-               settle.count(), gameMemory.least, gameMemory.most, bareMemory.least, bareMemory.most);
+    for (const Game& game : games)
+        fmt::print(
+            "{}: start to PLAY / start to a bare window's first frame {:.2f}-{:.2f}; resident at the menu, {} s "
+            "after PLAY shows, {:.0f}-{:.0f} MB\n",
+            game.name, game.ratio.least, game.ratio.most, settle.count(), game.memory.least, game.memory.most);
+    fmt::print("bare window: resident {:.0f}-{:.0f} MB; {} runs\n", bareMemory.least, bareMemory.most, options.runs);
 } catch (const std::exception& error) {
     fmt::print(stderr, "stridefall-startup: {}\n", error.what());
     return 1;
