@@ -153,8 +153,10 @@ TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
     }
     EXPECT_EQ(made->PixelSize(), Size(8, 4));
     EXPECT_EQ(makings, 1);
+    for (int read = 0; read < 2; ++read) EXPECT_THAT(made->PixelsOnce().At(1, 1), LooksLike(red));
+    EXPECT_EQ(makings, 3) << "Pixels read once are made for the reader and not kept";
     EXPECT_THAT(made->Pixels().At(1, 1), LooksLike(red));
-    EXPECT_EQ(makings, 2);
+    EXPECT_EQ(makings, 4);
     EXPECT_THAT(given->Pixels().At(1, 1), LooksLike(green));
     EXPECT_EQ(broken->PixelSize(), Size(1));
     EXPECT_EQ(std::ranges::count_if(log, [](const Log::Entry& entry) { return entry.text == "A broken picture"; }), 1);
@@ -162,7 +164,7 @@ TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
     made->Replace(filled(blue));  // A replacement is not what the texture makes, so it stays once drawn.
     EXPECT_GT(CountOf(Look(), blue), 100);
     EXPECT_THAT(made->Pixels().At(1, 1), LooksLike(blue));
-    EXPECT_EQ(makings, 2);
+    EXPECT_EQ(makings, 4);
 }
 
 TEST_F(Rendering, TheWindowShowsTheCameraThatIsOnAndOneThatIsOffStillTakesPictures) {
