@@ -107,7 +107,10 @@ TEST_F(Rendering, WhatIsHeldShowsInFrontOfAWallThatItIsInside) {
 }
 
 TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
-    const Picture atlas = Painted(Size(256), [](int x, int y) { return x / 16 == 1 && y / 16 == 1 ? green : red; });
+    // Its rows below the second are empty, as the last rows of an atlas with room to spare are.
+    const Picture atlas = Painted(Size(256), [](int x, int y) {
+        return y / 16 > 1 ? Color::Clear() : x / 16 == 1 && y / 16 == 1 ? green : red;
+    });
     const auto material = Material::Make({.texture = Texture::From(atlas), .lit = false, .atlasTiles = 16});
     const SharedMesh block =
         MeshBuilder().Mapped({{1 / 16.f, 14 / 16.f}, {2 / 16.f, 15 / 16.f}}).Box({}, Vec3(1)).Build();
