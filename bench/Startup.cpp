@@ -174,7 +174,18 @@ Outcome TimeToShown(const std::vector<std::string>& command, Region region,
 
 struct Range {
     double least = 1e300, most = 0;
-    void Add(double value) { least = std::min(least, value), most = std::max(most, value); }
+    std::vector<double> values;
+
+    void Add(double value) {
+        least = std::min(least, value), most = std::max(most, value);
+        values.push_back(value);
+    }
+    double Median() const {
+        std::vector<double> sorted = values;
+        std::ranges::sort(sorted);
+        const std::size_t half = sorted.size() / 2;
+        return sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+    }
 };
 
 struct Options {
@@ -201,7 +212,7 @@ Options Parse(int argc, char** argv) {
 struct Game {
     std::string name;
     std::vector<std::string> command;
-    Range ratio, memory;
+    Range ratio, memory, seconds;
 };
 
 }  // namespace
@@ -240,7 +251,7 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> bare{BuildPath("stridefall-bare-window"),
                                         fmt::format("{}x{}", screenSize.x, screenSize.y)};
 
-    Range bareMemory;
+    Range bareMemory, bareSeconds;
     for (int run = 0; run <= options.runs; ++run) {
         const Outcome window = TimeToShown(bare, patch, showsBare);
         std::string line =
@@ -251,18 +262,22 @@ int main(int argc, char** argv) try {
                                 menu.seconds / window.seconds, menu.residentMegabytes);
             if (run == 0) continue;
             game.ratio.Add(menu.seconds / window.seconds);
+            game.seconds.Add(menu.seconds);
             game.memory.Add(menu.residentMegabytes);
         }
         if (run == 0) continue;  // Warming up.
         bareMemory.Add(window.residentMegabytes);
+        bareSeconds.Add(window.seconds);
         fmt::print("{}\n", line);
         std::fflush(stdout);
     }
+    // A run's ratio suffers from a slow moment of either program; the medians' ratio less so.
     for (const Game& game : games)
         fmt::print(
-            "{}: start to PLAY / start to a bare window's first frame {:.2f}-{:.2f}; resident at the menu, {} s "
-            "after PLAY shows, {:.0f}-{:.0f} MB\n",
-            game.name, game.ratio.least, game.ratio.most, settle.count(), game.memory.least, game.memory.most);
+            "{}: start to PLAY / start to a bare window's first frame {:.2f}-{:.2f}, of the medians {:.2f}; "
+            "resident at the menu, {} s after PLAY shows, {:.0f}-{:.0f} MB\n",
+            game.name, game.ratio.least, game.ratio.most, game.seconds.Median() / bareSeconds.Median(), settle.count(),
+            game.memory.least, game.memory.most);
     fmt::print("bare window: resident {:.0f}-{:.0f} MB; {} runs\n", bareMemory.least, bareMemory.most, options.runs);
 } catch (const std::exception& error) {
     fmt::print(stderr, "stridefall-startup: {}\n", error.what());
