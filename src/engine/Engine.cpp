@@ -13,6 +13,7 @@
 #include "engine/platform/Graphics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/WidgetInput.h"
 
 Engine::Engine(Platform& platform, std::uint64_t randomSeed) : platform(platform) {
@@ -57,7 +58,8 @@ void Engine::Step(double seconds) {
 
     Guarded([this] { Draw(); });
     world.scheduler.ResumeRoutines(Wait::Phase::EndOfFrame);
-    SceneList::ApplyPendingLoad();
+    // The new scene has taken what it shares with the old one, and the art of the old alone can go.
+    if (SceneList::ApplyPendingLoad()) Texture::ForgetUnusedLoads();
 }
 
 void Engine::TakeInput() {

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/catalogue/Recents.h"
 
@@ -122,6 +123,17 @@ TEST_F(MapList, ACardShowsOutsideTextLiterallyAndSurvivesABrokenOrAnEnormousPict
     EXPECT_EQ(Card("Blind").Child("Image").Require<Image>().sprite, Texture::Load("art/no-picture.svg"));
     EXPECT_FALSE(Files::Exists(Data("cache/" + blind + ".jpg"))) << "It would never be fetched again";
     EXPECT_FALSE(Visible("btnMapAdmin"));
+}
+
+TEST_F(MapList, ACardKeepsNoMoreOfItsPictureThanItShows) {
+    Publish({.name = "Wide", .picture = Picture({640, 480}).ToJpeg(50), .featured = 1});
+    EnterMenu();
+    Object& image = Card("Wide").Child("Image");
+    const Vec2 shown = image.Require<Widget>().Bounds().Extent() * Canvas::PixelsPerUnit();
+    const Size kept = image.Require<Image>().sprite->Pixels().size;
+    EXPECT_GE(kept.x, shown.x);
+    EXPECT_GE(kept.y, shown.y);
+    EXPECT_LT(kept.x, 640);
 }
 
 TEST_F(MapList, TheMenuSweepsWhatTheCacheHasNotUsedForThreeDays) {

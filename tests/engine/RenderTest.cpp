@@ -107,7 +107,10 @@ TEST_F(Rendering, WhatIsHeldShowsInFrontOfAWallThatItIsInside) {
 }
 
 TEST_F(Rendering, AnAtlasTileNeverShowsItsNeighbours) {
-    const Picture atlas = Painted(Size(256), [](int x, int y) { return x / 16 == 1 && y / 16 == 1 ? green : red; });
+    // Its rows below the second are empty, as the last rows of an atlas with room to spare are.
+    const Picture atlas = Painted(Size(256), [](int x, int y) {
+        return y / 16 > 1 ? Color::Clear() : x / 16 == 1 && y / 16 == 1 ? green : red;
+    });
     const auto material = Material::Make({.texture = Texture::From(atlas), .lit = false, .atlasTiles = 16});
     const SharedMesh block =
         MeshBuilder().Mapped({{1 / 16.f, 14 / 16.f}, {2 / 16.f, 15 / 16.f}}).Box({}, Vec3(1)).Build();
@@ -153,8 +156,10 @@ TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
     }
     EXPECT_EQ(made->PixelSize(), Size(8, 4));
     EXPECT_EQ(makings, 1);
+    for (int read = 0; read < 2; ++read) EXPECT_THAT(made->PixelsOnce().At(1, 1), LooksLike(red));
+    EXPECT_EQ(makings, 3) << "Pixels read once are made for the reader and not kept";
     EXPECT_THAT(made->Pixels().At(1, 1), LooksLike(red));
-    EXPECT_EQ(makings, 2);
+    EXPECT_EQ(makings, 4);
     EXPECT_THAT(given->Pixels().At(1, 1), LooksLike(green));
     EXPECT_EQ(broken->PixelSize(), Size(1));
     EXPECT_EQ(std::ranges::count_if(log, [](const Log::Entry& entry) { return entry.text == "A broken picture"; }), 1);
@@ -162,7 +167,7 @@ TEST_F(Rendering, OnceDrawnATextureKeepsOnlyThePixelsThatCannotBeMadeAgain) {
     made->Replace(filled(blue));  // A replacement is not what the texture makes, so it stays once drawn.
     EXPECT_GT(CountOf(Look(), blue), 100);
     EXPECT_THAT(made->Pixels().At(1, 1), LooksLike(blue));
-    EXPECT_EQ(makings, 2);
+    EXPECT_EQ(makings, 4);
 }
 
 TEST_F(Rendering, TheWindowShowsTheCameraThatIsOnAndOneThatIsOffStillTakesPictures) {

@@ -79,6 +79,29 @@ TEST_F(Widgets, TheCanvasScalesWithTheWindow) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, ArtIsMadeAsSharpAsItIsShownAndSharperWhenTheWindowGrows) {
+    std::vector<float> scales;
+    const Sprite art = Texture::Scalable("Art", 2, [&](const Texture::Scaling& scaling) {
+        scales.push_back(scaling({50, 25}));
+        return Picture(Size(glm::round(Vec2(50, 25) * scales.back())));
+    });
+    Ui::Art(*canvas, "Cut", art, {60, 60}).fit = Image::Fit::Cover;
+    Image& whole = Ui::Art(*canvas, "Whole", art, {100, 40});
+    Ui::Logo(*canvas);
+    Step();
+    EXPECT_EQ(art->PixelSize(), Size(120, 60)) << "Filling the square asks for more than fitting into the wide box";
+    EXPECT_EQ(Shown("Logo").Require<Image>().sprite->PixelSize(), Size(440, 90));
+
+    window->size = {2560, 1440};
+    Step();
+    EXPECT_EQ(art->PixelSize(), Size(240, 120));
+    window->size = {1920, 1080};
+    whole.Owner().SetActive(false);
+    Step();
+    EXPECT_THAT(scales, testing::ElementsAre(2.4f, 4.8f)) << "A smaller place makes nothing again";
+    EXPECT_EQ(Texture::Load("art/blocks.svg")->PixelSize(), Size(1024)) << "Unless shown, at twice its own size";
+}
+
 TEST_F(Widgets, AShortcutWorksOncePerPressAndOnlyOnAUsableButton) {
     Button& button = Ui::Shortcut(ButtonAt({}, clicks), Key::R);
     Press(Key::R);

@@ -32,6 +32,17 @@ TEST_F(Boot, ANewPlayerAcceptsTheTermsOnce) {
     AwaitScene("MenuScene");
 }
 
+TEST_F(Boot, TheMenuKeepsTheArtItSharesWithTheBootScreenAndLetsTheRestGo) {
+    Launch();
+    Step();
+    const std::weak_ptr<Texture> islands = Shown("IslandsLeft").Require<Image>().sprite;
+    const Sprite logo = Shown("Logo").Require<Image>().sprite;
+    AcceptPrivacyTerms();
+    AwaitScene("MenuScene");
+    EXPECT_TRUE(islands.expired());
+    EXPECT_EQ(Shown("Logo").Require<Image>().sprite, logo);
+}
+
 TEST_F(Boot, OnlyTheExactWordPassesTheGate) {
     for (const char* stored : {"true", "False"}) {
         Launch();

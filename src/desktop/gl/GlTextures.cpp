@@ -92,18 +92,29 @@ void UploadPicture(const Picture& picture, bool mipmaps) {
     });
 }
 
+bool Empty(const Level& level) {
+    for (std::size_t i = 3; i < level.rgba.size(); i += 4)
+        if (level.rgba[i] != 0) return false;
+    return true;
+}
+
+/// Empty tiles at the end of the atlas get no layer: the array would be mostly room for tiles that nothing has drawn.
 void UploadAtlas(const Picture& picture, int tiles, bool mipmaps) {
     const Size tile = picture.size / tiles;
     const Level atlas = Premultiplied(picture);
+    std::vector<Level> layers;
     for (int layer = 0; layer < tiles * tiles; ++layer)
-        ForEachLevel(Cut(atlas, Size(layer % tiles, layer / tiles) * tile, tile), mipmaps,
-                     [&](int index, const Level& level) {
-                         if (layer == 0)
-                             glTexImage3D(GL_TEXTURE_2D_ARRAY, index, GL_RGBA8, level.size.x, level.size.y,
-                                          tiles * tiles, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-                         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, index, 0, 0, layer, level.size.x, level.size.y, 1,
-                                         GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
-                     });
+        layers.push_back(Cut(atlas, Size(layer % tiles, layer / tiles) * tile, tile));
+    while (layers.size() > 1 && Empty(layers.back())) layers.pop_back();
+
+    for (std::size_t layer = 0; layer < layers.size(); ++layer)
+        ForEachLevel(std::move(layers[layer]), mipmaps, [&](int index, const Level& level) {
+            if (layer == 0)
+                glTexImage3D(GL_TEXTURE_2D_ARRAY, index, GL_RGBA8, level.size.x, level.size.y,
+                             static_cast<GLsizei>(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, index, 0, 0, layer, level.size.x, level.size.y, 1, GL_RGBA,
+                            GL_UNSIGNED_BYTE, level.rgba.data());
+        });
 }
 
 }  // namespace

@@ -38,10 +38,11 @@ std::vector<std::string> SceneList::Names() {
     return names;
 }
 
-void SceneList::ApplyPendingLoad() {
+bool SceneList::ApplyPendingLoad() {
     const auto name = std::exchange(scenes->pending, {});
-    if (!name) return;
+    if (!name) return false;
     World::Get().Clear(false);
     scenes->active = *name;
     Guarded([&] { World::Get().Assemble(scenes->builders[*name]); });
+    return true;
 }

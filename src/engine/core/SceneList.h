@@ -16,7 +16,7 @@ void Load(const std::string& name);
 const std::string& ActiveName();
 std::vector<std::string> Names();
 
-/// The engine's own.
-void ApplyPendingLoad();
+/// The engine's own. Whether a scene was loaded.
+bool ApplyPendingLoad();
 
 }  // namespace SceneList

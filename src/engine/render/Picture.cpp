@@ -4,6 +4,8 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -39,12 +41,18 @@ struct JpegReader : jpeg_decompress_struct {
     }
     ~JpegReader() { jpeg_destroy_decompress(this); }
 
-    bool Read(std::string_view bytes, Picture& picture) {
+    /// `scaleFor` is given the picture's own size; libjpeg shrinks by eighths, so it may come out a little larger.
+    bool Read(std::string_view bytes, const std::function<float(Vec2)>& scaleFor, Picture& picture) {
         if (setjmp(errors.escape)) return false;
         jpeg_mem_src(this, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         jpeg_read_header(this, TRUE);
-        picture = Picture(Size(image_width, image_height));
+        Picture::Check(Size(image_width, image_height));
+        scale_num =
+            std::clamp(static_cast<int>(std::ceil(scaleFor(Vec2(image_width, image_height)) * 8 - 0.001f)), 1, 8);
+        scale_denom = 8;
         out_color_space = JCS_EXT_RGBA;
+        jpeg_calc_output_dimensions(this);
+        picture = Picture(Size(output_width, output_height));
         jpeg_start_decompress(this);
         while (output_scanline < output_height) {
             JSAMPROW row = &picture.rgba[std::size_t{output_scanline} * output_width * 4];
@@ -99,12 +107,20 @@ struct PngImage : png_image {
 }  // namespace
 
 Picture::Picture(Size size) : size(size) {
-    if (size.x < 1 || size.y < 1 || size.x > longestSide || size.y > longestSide)
-        throw PictureError(fmt::format("A picture of {} by {} is refused", size.x, size.y));
+    Check(size);
     rgba.resize(std::size_t{4} * size.x * size.y);
 }
 
+void Picture::Check(Size size) {
+    if (size.x < 1 || size.y < 1 || size.x > longestSide || size.y > longestSide)
+        throw PictureError(fmt::format("A picture of {} by {} is refused", size.x, size.y));
+}
+
 Picture Picture::Decode(std::string_view bytes) {
+    return Decode(bytes, [](Vec2) { return 1.f; });
+}
+
+Picture Picture::Decode(std::string_view bytes, const std::function<float(Vec2)>& scaleFor) {
     if (bytes.starts_with("\x89PNG")) {
         PngImage png;
         png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
@@ -114,18 +130,23 @@ Picture Picture::Decode(std::string_view bytes) {
         return picture;
     }
     Picture picture;
-    if (!JpegReader().Read(bytes, picture)) throw PictureError("The picture is not a whole JPEG or PNG");
+    if (!JpegReader().Read(bytes, scaleFor, picture)) throw PictureError("The picture is not a whole JPEG or PNG");
     return picture;
 }
 
 Picture Picture::FromSvg(std::string_view svg, float scale) {
+    return FromSvg(svg, [scale](Vec2) { return scale; });
+}
+
+Picture Picture::FromSvg(std::string_view svg, const std::function<float(Vec2)>& scaleFor) {
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
     glm::dvec2 own;
     if (!drawing || !rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &own.x, &own.y))
         throw PictureError("The drawing is not an SVG with a width and a height");
 
-    const glm::dvec2 size = glm::ceil(own * double{scale});
+    // Less a little, so that a scale worked out for a whole number of pixels gives that number.
+    const glm::dvec2 size = glm::max(glm::ceil(own * double{scaleFor(Vec2(own))} - 0.001), 1.0);
     const CairoSheet sheet{Size(size)};
     const RsvgRectangle whole{0, 0, size.x, size.y};
     rsvg_handle_render_document(drawing.get(), sheet.Context(), &whole, nullptr);

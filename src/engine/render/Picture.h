@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,9 +24,16 @@ struct Picture {
 
     /// JPEG or PNG. Throws PictureError for anything else, and for what is broken or enormous.
     static Picture Decode(std::string_view bytes);
+    /// A JPEG at about the scale that `scaleFor` gives for its own size in pixels, never smaller; a PNG whole.
+    static Picture Decode(std::string_view bytes, const std::function<float(Vec2)>& scaleFor);
 
     /// A drawing at `scale` times its own size. For shipped art only.
     static Picture FromSvg(std::string_view svg, float scale = 1);
+    /// At the scale that `scaleFor` gives for the drawing's own size in pixels.
+    static Picture FromSvg(std::string_view svg, const std::function<float(Vec2)>& scaleFor);
+
+    /// Throws PictureError for a size that no picture may have.
+    static void Check(Size size);
 
     std::string ToJpeg(int quality) const;
     std::string ToPng() const;

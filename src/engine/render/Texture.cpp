@@ -20,39 +20,106 @@ Sprite Texture::Lazy(std::string name, std::function<Picture()> make) {
     return texture;
 }
 
-Sprite Texture::Load(const std::string& asset) {
-    static ProcessWide<std::map<std::string, Sprite>> loaded;
-    Sprite& texture = (*loaded)[asset];
-    if (!texture)
-        texture = Lazy(Path(asset).stem(), [path = AssetPath(asset)] {
-            const std::string bytes = Files::Read(path);
-            return path.extension() == ".svg" ? Picture::FromSvg(bytes, 2) : Picture::Decode(bytes);
-        });
+Sprite Texture::Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make) {
+    Sprite texture = Lazy(std::move(name), {});
+    texture->unasked = unasked;
+    texture->makeScaled = std::move(make);
     return texture;
+}
+
+namespace {
+
+std::map<std::string, Sprite>& Loaded() {
+    static ProcessWide<std::map<std::string, Sprite>> loaded;
+    return *loaded;
+}
+
+}  // namespace
+
+Sprite Texture::Load(const std::string& asset) {
+    Sprite& texture = Loaded()[asset];
+    if (texture) return texture;
+    const Path path = AssetPath(asset);
+    if (path.extension() == ".svg")
+        texture = Scalable(path.stem(), 2,
+                           [path](const Scaling& scaling) { return Picture::FromSvg(Files::Read(path), scaling); });
+    else
+        texture = Lazy(path.stem(), [path] { return Picture::Decode(Files::Read(path)); });
+    return texture;
+}
+
+void Texture::ForgetUnusedLoads() {
+    std::erase_if(Loaded(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 const Picture& Texture::Pixels() {
     if (!picture) {
         picture.emplace(Size(1));
         Guarded([this] {
+            // Each stays empty if making fails, so that the error is logged once.
+            if (makeScaled) {
+                auto making = std::exchange(makeScaled, {});
+                picture = making([this](Vec2 ownSize) {
+                    own = ownSize;
+                    return ScaleFor(ownSize);
+                });
+                makeScaled = std::move(making);
+                // What it came out at, which can be more than was asked.
+                if (own) scale = std::min(picture->size.x / own->x, picture->size.y / own->y);
+                return;
+            }
             auto making = std::exchange(make, {});
             picture = making();
-            make = std::move(making);  // Stays empty if making fails, so that the error is logged once.
+            make = std::move(making);
         });
         size = picture->size;
     }
     return *picture;
 }
 
+Picture Texture::PixelsOnce() {
+    if (picture || (!make && !makeScaled)) return Pixels();
+    Pixels();
+    return *std::exchange(picture, {});
+}
+
 Size Texture::PixelSize() { return picture || size == Size() ? Pixels().size : size; }
 
 void Texture::Replace(Picture newPicture) {
     make = {};  // What it made is gone: the new pixels are kept, not let go and made wrongly again.
+    makeScaled = {};
     picture = std::move(newPicture);
     size = picture->size;
     ++revision;
 }
 
 void Texture::LetGoOfPixels() {
-    if (make) picture.reset();
+    if (make || makeScaled) picture.reset();
+}
+
+void Texture::Need(Vec2 box, bool cover) {
+    if (!makeScaled || box.x <= 0 || box.y <= 0) return;
+    const Place place{box, cover};
+    if (!own) {  // The first making serves the place that asks the most.
+        if (std::ranges::none_of(places, [&](const Place& known) { return known.box == box && known.cover == cover; }))
+            places.push_back(place);
+        return;
+    }
+    const float wanted = ScaleFor(*own, place);
+    if ((wanted - scale) * std::max(own->x, own->y) <= 1) return;  // Sharper by less than a pixel.
+    places = {place};
+    picture.reset();
+    size = {};   // So that it is made again before anyone measures it.
+    ++revision;  // And so that the device takes the sharper copy.
+}
+
+float Texture::ScaleFor(Vec2 ownSize, Place place) {
+    const Vec2 ratio = place.box / ownSize;
+    return place.cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+}
+
+float Texture::ScaleFor(Vec2 ownSize) const {
+    float wanted = places.empty() ? unasked : 0;
+    for (const Place& place : places) wanted = std::max(wanted, ScaleFor(ownSize, place));
+    return std::min(wanted, Picture::longestSide / std::max(ownSize.x, ownSize.y));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Picture.h"
 
@@ -15,23 +16,38 @@ using Sprite = std::shared_ptr<Texture>;
 /// A picture that can be drawn. The graphics device keeps its copy for as long as this lives.
 class Texture {
 public:
+    /// How many times its own size a picture is to be made, given that size in pixels.
+    using Scaling = std::function<float(Vec2 own)>;
+
     /// `again`, if given, makes the same picture once more, so that it need not be kept once drawn.
     static Sprite From(Picture picture, std::string name = "", std::function<Picture()> again = {});
 
     /// Calls `make` when the pixels are first needed, and again if they are needed after the device took its copy.
     static Sprite Lazy(std::string name, std::function<Picture()> make);
 
-    /// A shipped SVG, PNG or JPEG, by its path below the assets folder. Read when first drawn.
-    /// A drawing is rasterised at twice its own size, for large screens.
+    /// Made when first needed, at the scale that the places where it is drawn ask for (see `Need`), or at
+    /// `unasked` times its own size if none did; and made again, sharper, when a place outgrows it.
+    static Sprite Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make);
+
+    /// A shipped SVG, PNG or JPEG, by its path below the assets folder. Read when first drawn. A drawing is rasterised
+    /// at the size at which the screen shows it, or at twice its own size where nothing says.
     static Sprite Load(const std::string& asset);
+    /// Lets go of the shipped pictures that nothing uses any more, so that the device can free its copies.
+    static void ForgetUnusedLoads();
 
     const Picture& Pixels();
+    /// Its pixels for a reader other than the device: made anew if they were let go, and then not kept.
+    Picture PixelsOnce();
     /// Also once the pixels are let go.
     Size PixelSize();
     void Replace(Picture newPicture);
 
     /// For the graphics device, once it holds its own copy: frees the pixels if they can be made again.
     void LetGoOfPixels();
+
+    /// For what draws it: it is drawn into `box`, in pixels, whole or, if `cover`, filling the box and cut. A scalable
+    /// texture is made at least that sharp.
+    void Need(Vec2 box, bool cover);
 
     /// Counts the replacements.
     int Revision() const { return revision; }
@@ -40,7 +56,19 @@ public:
     bool mipmaps = true;  ///< Off for what is drawn at its own size, or changes every frame.
 
 private:
+    struct Place {
+        Vec2 box;
+        bool cover;
+    };
+    static float ScaleFor(Vec2 ownSize, Place place);
+    float ScaleFor(Vec2 ownSize) const;
+
     std::function<Picture()> make;
+    std::function<Picture(const Scaling&)> makeScaled;
+    float unasked = 1;
+    std::vector<Place> places;  ///< Where it is drawn, as far as they ask for more than the others.
+    std::optional<Vec2> own;    ///< Its size at a scale of 1, once made.
+    float scale = 0;            ///< At which it was last made.
     std::optional<Picture> picture;
     Size size;  ///< Of the pixels last made.
     int revision = 0;

@@ -8,6 +8,7 @@ void Image::Draw(Painter& painter, Rect bounds) {
     face.radius = radius;
     face.borderWidth = borderWidth;
     face.border = borderColor;
+    if (sprite) sprite->Need(bounds.Extent() * painter.PixelsPerUnit(), fit != Fit::Contain);
     if (sprite && fit != Fit::Stretch) {
         const Vec2 ratio = bounds.Extent() / Vec2(sprite->PixelSize());
         if (fit == Fit::Contain)

@@ -78,9 +78,14 @@ MapListMapData MapElement::Entry() const {
 }
 
 Sprite LoadMapPicture(const Path& path) {
-    const auto read = [path] { return Thinned(Picture::Decode(Files::Read(path))); };
+    const auto read = [path](const Texture::Scaling& scaling) {
+        return Thinned(Picture::Decode(Files::Read(path), scaling));
+    };
     try {
-        return Texture::From(read(), path.stem(), read);
+        // Read whole at the smallest size, which finds a broken file before it shows. Its pixels are made when it
+        // shows, no larger than it shows: a card is a third of a picture's width.
+        read([](Vec2) { return 0.f; });
+        return Texture::Scalable(path.stem(), 1, read);
     } catch (const std::runtime_error&) {
         return {};
     }

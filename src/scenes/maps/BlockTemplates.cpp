@@ -1,5 +1,8 @@
 #include "scenes/maps/BlockTemplates.h"
 
+#include <map>
+
+#include "engine/core/ProcessWide.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -101,7 +104,7 @@ void AddSparks(Object& block, Color color) {
 }
 
 /// The block seen from above one of its corners, for the editor's palette.
-Picture DrawCube(const BlockKind& kind) {
+Picture DrawCube(const BlockKind& kind, const Picture& atlas) {
     struct Face {
         Vec2 topLeft, across, down;  ///< In the picture, which runs from 0 to 1.
         int tile;
@@ -112,7 +115,6 @@ Picture DrawCube(const BlockKind& kind) {
                        {{0.5f, 0.48f}, {0.44f, -0.24f}, {0, 0.52f}, kind.side, 0.72f}};
 
     constexpr int side = 128;
-    const Picture& atlas = BlockMaterial()->texture->Pixels();
     const int tileSide = atlas.size.x / atlasTiles;
     Picture picture{Size(side)};
     for (const Face& face : faces) {
@@ -127,6 +129,17 @@ Picture DrawCube(const BlockKind& kind) {
         }
     }
     return picture;
+}
+
+/// The palette's pictures are drawn all together, from one copy of the atlas that is not kept, and each is handed out
+/// once: the device keeps its own copy of what it shows.
+Picture CubePicture(const BlockKind& kind) {
+    static ProcessWide<std::map<const BlockKind*, Picture>> drawn;
+    if (!drawn->contains(&kind)) {
+        const Picture atlas = BlockMaterial()->texture->PixelsOnce();
+        for (const BlockKind& each : kinds) (*drawn)[&each] = DrawCube(each, atlas);
+    }
+    return std::move(drawn->extract(&kind).mapped());
 }
 
 void BuildBlock(Object& block, const BlockKind& kind, const SharedMesh& shaft) {
@@ -169,7 +182,7 @@ std::vector<TypesConfig::MapItem> BuildBlockTemplates(Object& shelf) {
     for (const BlockKind& kind : kinds) {
         Object& prefab =
             Object::Template(kind.name, &shelf, [&kind, shaft](Object& block) { BuildBlock(block, kind, shaft); });
-        const Sprite picture = Texture::Lazy(kind.name, [&kind] { return DrawCube(kind); });
+        const Sprite picture = Texture::Lazy(kind.name, [&kind] { return CubePicture(kind); });
         items.push_back({picture, prefab, std::to_string(items.size())});
     }
     return items;
