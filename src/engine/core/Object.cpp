@@ -64,7 +64,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, Component::Hooks
     if (IsDestroyed()) throw MissingReference();
     component->owner = this;
     component->hooks = hooks;
-    if (components.empty()) components.reserve(4);  // Most objects that have components have a few.
+    if (components.empty()) components.reserve(3);  // As many as the allocator gives room for anyway.
     Component& attached = *components.emplace_back(std::move(component));
     World::Get().Adopt(attached);
     return attached;
