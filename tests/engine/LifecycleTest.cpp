@@ -111,6 +111,24 @@ TEST_F(Lifecycle, ACopyPointsIntoItselfAndTakesTheTemplatesActiveState) {
     EXPECT_THAT(Told(), IsEmpty());
 }
 
+TEST_F(Lifecycle, ACopyMadeAsAnotherWakesWakesWiredBeforeTheRestOfIt) {
+    struct Planter : Component {
+        void OnCreate() override { seed->Copy(); }
+        const Object* seed = nullptr;
+    };
+    Object& leaf =
+        Object::Template("leaf", nullptr, [](Object& made) { made.Add<Witness>().friendOf = made.AddChild("part"); });
+    Object& tree = Object::Template("tree", nullptr, [&leaf](Object& made) {
+        made.Add<Planter>().seed = &leaf;
+        made.Add<Witness>();
+    });
+
+    for (int copy = 0; copy < 2; ++copy) {
+        tree.Copy();
+        EXPECT_THAT(Told(), ElementsAre("leaf create, wired", "leaf enable", "tree create", "tree enable")) << copy;
+    }
+}
+
 TEST_F(Lifecycle, KeptObjectsSurviveAReloadAndAnUnknownSceneChangesNothing) {
     AllowError("not in this build");
     const Ref<Object> kept = Object::Create("kept"), plain = Object::Create("plain");

@@ -46,11 +46,12 @@ Object& Object::Copy(Vec3 position, Quat rotation, Object* copyParent) const {
 Object& Object::CopyPlaced(Object* copyParent, const Builder& place) const {
     if (!builder) throw std::logic_error("'" + name + "' is not a template");
     Object& copy = Create(name, copyParent);
-    World::Get().Assemble([&] {
+    const auto build = [&] {
         (*builder)(copy);
         place(copy);
         copy.SetActive(active);
-    });
+    };
+    World::Get().Assemble(std::ref(build));  // Held by reference, so that a copy allocates nothing for it.
     return copy;
 }
 
@@ -63,6 +64,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, Component::Hooks
     if (IsDestroyed()) throw MissingReference();
     component->owner = this;
     component->hooks = hooks;
+    if (components.empty()) components.reserve(3);  // As many as the allocator gives room for anyway.
     Component& attached = *components.emplace_back(std::move(component));
     World::Get().Adopt(attached);
     return attached;

@@ -15,7 +15,13 @@ void World::Assemble(const std::function<void()>& build) {
 
     const auto wake = [this] {
         assembling = false;
-        for (Component* component : std::exchange(unwoken, {})) Refresh(*component);
+        // A handler may assemble more, which fills `unwoken` afresh; its storage comes back for the next assembly.
+        std::vector<Component*> waking = std::exchange(unwoken, {});
+        for (Component* component : waking) Refresh(*component);
+        if (unwoken.empty()) {
+            waking.clear();
+            unwoken.swap(waking);
+        }
     };
     assembling = true;
     try {
@@ -34,9 +40,16 @@ Object& World::Adopt(std::unique_ptr<Object> object) {
 
 void World::Adopt(Component& component) {
     component.serial = nextSerial++;
-    auto& peers = byType[typeid(component)];
+    auto& peers = PeersOf(typeid(component));
     peers.emplace_hint(peers.end(), component.serial, &component);
     Refresh(component);
+}
+
+World::Roster<Component>& World::PeersOf(const std::type_info& type) {
+    // One type may have more than one record across libraries; they all lead to the roster of its name.
+    Roster<Component>*& peers = byTypeRecord[&type];
+    if (!peers) peers = &byType[type];
+    return *peers;
 }
 
 void World::Retag(Object& object, const std::string& tag) {
@@ -154,7 +167,7 @@ void World::DestroyNow(Component& component) {
     if (slot == siblings.end()) return;
     graveyard.push_back(std::move(*slot));
     siblings.erase(slot);
-    byType[typeid(component)].erase(component.serial);
+    PeersOf(typeid(component)).erase(component.serial);
 
     component.SetEnabled(false);
     if (component.created) Guarded([&] { component.OnDestroy(); });

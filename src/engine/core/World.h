@@ -33,7 +33,7 @@ public:
     /// Destroys all objects, or all but those kept across scenes.
     void Clear(bool keptToo);
 
-    const Roster<Component>& OfType(std::type_index type) { return byType[type]; }
+    const Roster<Component>& OfType(const std::type_info& type) { return PeersOf(type); }
     const Roster<Object>& WithTag(const std::string& tag) { return byTag[tag]; }
     std::vector<Object*> Roots() const;
     std::size_t ObjectCount() const { return objects.size(); }
@@ -53,6 +53,7 @@ private:
     void Enlist(Component& component);
     void Delist(Component& component);
     static void RunEach(const Roster<Component>& roster, void (Component::*handler)());
+    Roster<Component>& PeersOf(const std::type_info& type);
 
     void DestroyLater(Object& object) { doomedObjects.emplace_back(object); }
     void DestroyLater(Component& component) { doomedComponents.emplace_back(component); }
@@ -63,6 +64,8 @@ private:
     std::uint64_t nextSerial = 1;
     std::map<std::uint64_t, std::unique_ptr<Object>> objects;
     std::unordered_map<std::type_index, Roster<Component>> byType;
+    /// The rosters of byType by the address of the type's record, which is quicker to find than its name.
+    std::unordered_map<const std::type_info*, Roster<Component>*> byTypeRecord;
     std::unordered_map<std::string, Roster<Object>> byTag;
     Roster<Component> starting, fixedUpdating, updating, lateUpdating;
 
