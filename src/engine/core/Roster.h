@@ -35,10 +35,7 @@ public:
         const Entry* end;
     };
 
-    Iterator begin() const {
-        while (head < entries.size() && !entries[head].item) ++head;
-        return {entries.data() + head, entries.data() + entries.size()};
-    }
+    Iterator begin() const { return {entries.data() + head, entries.data() + entries.size()}; }
     Iterator end() const { return {entries.data() + entries.size(), entries.data() + entries.size()}; }
     bool empty() const { return live == 0; }
     std::size_t size() const { return live; }
@@ -73,6 +70,8 @@ public:
         if (at == entries.end() || at->serial != serial || !at->item) return {};
         Handle item = std::exchange(at->item, Handle{});
         --live;
+        if (at - entries.begin() == static_cast<std::ptrdiff_t>(head))
+            while (head < entries.size() && !entries[head].item) ++head;
         if (entries.size() - live > live + 16) Close();
         return item;
     }
@@ -106,5 +105,5 @@ private:
     std::vector<Entry> entries;
     std::size_t live = 0;
     /// Everything before it is a gap.
-    mutable std::size_t head = 0;
+    std::size_t head = 0;
 };
