@@ -58,6 +58,16 @@ struct Actor : Component {
     }
 };
 
+/// Does its errand on its first update.
+struct Errand : Component {
+    void Update() override {
+        story->push_back(Owner().name);
+        if (errand) std::exchange(errand, {})();
+    }
+
+    std::function<void()> errand;
+};
+
 Actor& NewActor() { return Object::Create("actor").Add<Actor>(); }
 
 }  // namespace
@@ -77,6 +87,35 @@ TEST_F(Lifecycle, AScenesComponentsWakeWiredAndStartInOrderAfterTheOldOnesLeft) 
 
     EXPECT_THAT(Told(), ElementsAre("old update", "old disable", "old destroy", "a create, wired", "a enable",
                                     "b create", "b enable", "a start", "b start", "a update", "b update"));
+}
+
+TEST_F(Lifecycle, AnUpdatePassTakesInYoungerOnesEnabledDuringItAndSkipsTheDestroyed) {
+    std::vector<Errand*> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(&Object::Create(std::to_string(i)).Add<Errand>());
+    crowd[0]->SetEnabled(false);
+    crowd[39]->SetEnabled(false);
+    Step();
+    Told();
+
+    crowd[1]->errand = [&] {
+        for (int i = 2; i < 36; ++i) crowd[i]->Owner().DestroyNow();
+        crowd[0]->SetEnabled(true);  // Older than the one running: not until the next pass.
+        crowd[39]->SetEnabled(true);
+    };
+    Step();
+    EXPECT_THAT(Told(), ElementsAre("1", "36", "37", "38", "39"));
+    Step();
+    EXPECT_THAT(Told(), ElementsAre("0", "1", "36", "37", "38", "39"));
+}
+
+TEST_F(Lifecycle, TaggedObjectsAreFoundInOrderOfCreationHoweverLateTheTagCame) {
+    Object& first = Object::Create("first");
+    Object& second = Object::Create("second");
+    Object& third = Object::Create("third");
+    for (Object* object : {&second, &third, &first, &second}) object->SetTag("Tagged");
+    third.SetTag("Other");
+    third.SetTag("Tagged");
+    EXPECT_THAT(FindAllWithTag("Tagged"), ElementsAre(&first, &second, &third));
 }
 
 TEST_F(Lifecycle, DestructionIsDeferredHiddenFromSearchesAndHarmlessTwice) {

@@ -35,28 +35,28 @@ void World::Assemble(const std::function<void()>& build) {
 
 Object& World::Adopt(std::unique_ptr<Object> object) {
     const std::uint64_t serial = object->serial = nextSerial++;
-    return *objects.emplace_hint(objects.end(), serial, std::move(object))->second;
+    Object& adopted = *object;
+    objects.Add(serial, std::move(object));
+    return adopted;
 }
 
 void World::Adopt(Component& component) {
     component.serial = nextSerial++;
-    auto& peers = PeersOf(typeid(component));
-    peers.emplace_hint(peers.end(), component.serial, &component);
+    PeersOf(typeid(component)).Add(component.serial, &component);
     Refresh(component);
 }
 
-World::Roster<Component>& World::PeersOf(const std::type_info& type) {
+Roster<Component*>& World::PeersOf(const std::type_info& type) {
     // One type may have more than one record across libraries; they all lead to the roster of its name.
-    Roster<Component>*& peers = byTypeRecord[&type];
+    Roster<Component*>*& peers = byTypeRecord[&type];
     if (!peers) peers = &byType[type];
     return *peers;
 }
 
 void World::Retag(Object& object, const std::string& tag) {
-    if (!object.tag.empty()) byTag[object.tag].erase(object.serial);
+    if (!object.tag.empty()) byTag[object.tag].Take(object.serial);
     if (tag.empty() || object.IsDestroyed()) return;
-    auto& peers = byTag[tag];
-    peers.emplace_hint(peers.end(), object.serial, &object);
+    byTag[tag].Add(object.serial, &object);
 }
 
 std::vector<Object*> World::Roots() const {
@@ -85,9 +85,7 @@ void World::Refresh(Component& component) {
 }
 
 void World::Enlist(Component& component) {
-    const auto join = [&](Roster<Component>& roster) {
-        roster.emplace_hint(roster.end(), component.serial, &component);
-    };
+    const auto join = [&](Roster<Component*>& roster) { roster.Add(component.serial, &component); };
     if (component.hooks.start && !component.started) return void(join(starting));
     if (component.hooks.fixedUpdate) join(fixedUpdating);
     if (component.hooks.update) join(updating);
@@ -95,24 +93,25 @@ void World::Enlist(Component& component) {
 }
 
 void World::Delist(Component& component) {
-    for (auto* roster : {&starting, &fixedUpdating, &updating, &lateUpdating}) roster->erase(component.serial);
+    for (auto* roster : {&starting, &fixedUpdating, &updating, &lateUpdating}) roster->Take(component.serial);
 }
 
 void World::RunStarts() {
     while (!starting.empty()) {
-        Component& component = *starting.extract(starting.begin()).mapped();
+        Component& component = *starting.TakeFirst();
         component.started = true;
         Enlist(component);
         Guarded([&] { component.Start(); });
     }
 }
 
-void World::RunEach(const Roster<Component>& roster, void (Component::*handler)()) {
-    // Looked up afresh each time, since a handler may change the roster.
-    for (auto next = roster.begin(); next != roster.end();) {
-        const auto [serial, component] = *next;
-        Guarded([&, component = component] { (component->*handler)(); });
-        next = roster.upper_bound(serial);
+void World::RunEach(const Roster<Component*>& roster, void (Component::*handler)()) {
+    // Held by serial, since a handler may change the roster.
+    std::uint64_t serial = 0;
+    std::size_t place = 0;
+    while (const auto* next = roster.After(serial, place)) {
+        serial = next->serial;
+        Guarded([&, component = next->item] { (component->*handler)(); });
     }
 }
 
@@ -158,7 +157,7 @@ void World::DestroyTree(Object& object) {
     }
     Retag(object, "");
     object.MarkDestroyed();
-    graveyard.push_back(std::move(objects.extract(object.serial).mapped()));
+    graveyard.push_back(objects.Take(object.serial));
 }
 
 void World::DestroyNow(Component& component) {
@@ -167,7 +166,7 @@ void World::DestroyNow(Component& component) {
     if (slot == siblings.end()) return;
     graveyard.push_back(std::move(*slot));
     siblings.erase(slot);
-    PeersOf(typeid(component)).erase(component.serial);
+    PeersOf(typeid(component)).Take(component.serial);
 
     component.SetEnabled(false);
     if (component.created) Guarded([&] { component.OnDestroy(); });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -9,15 +8,12 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Roster.h"
 #include "engine/core/Scheduler.h"
 
 /// Owns every object and calls the components' handlers. Game code uses Object, Component and Search.h instead.
 class World {
 public:
-    /// In order of creation.
-    template <class T>
-    using Roster = std::map<std::uint64_t, T*>;
-
     static World& Get();
 
     /// Runs `build` and only then wakes the components it made, so that they find themselves fully wired.
@@ -33,8 +29,8 @@ public:
     /// Destroys all objects, or all but those kept across scenes.
     void Clear(bool keptToo);
 
-    const Roster<Component>& OfType(const std::type_info& type) { return PeersOf(type); }
-    const Roster<Object>& WithTag(const std::string& tag) { return byTag[tag]; }
+    const Roster<Component*>& OfType(const std::type_info& type) { return PeersOf(type); }
+    const Roster<Object*>& WithTag(const std::string& tag) { return byTag[tag]; }
     std::vector<Object*> Roots() const;
     std::size_t ObjectCount() const { return objects.size(); }
 
@@ -52,8 +48,8 @@ private:
     void Refresh(Component& component);
     void Enlist(Component& component);
     void Delist(Component& component);
-    static void RunEach(const Roster<Component>& roster, void (Component::*handler)());
-    Roster<Component>& PeersOf(const std::type_info& type);
+    static void RunEach(const Roster<Component*>& roster, void (Component::*handler)());
+    Roster<Component*>& PeersOf(const std::type_info& type);
 
     void DestroyLater(Object& object) { doomedObjects.emplace_back(object); }
     void DestroyLater(Component& component) { doomedComponents.emplace_back(component); }
@@ -62,12 +58,13 @@ private:
     void DestroyNow(Component& component);
 
     std::uint64_t nextSerial = 1;
-    std::map<std::uint64_t, std::unique_ptr<Object>> objects;
-    std::unordered_map<std::type_index, Roster<Component>> byType;
+    Roster<std::unique_ptr<Object>> objects;
+    std::unordered_map<std::type_index, Roster<Component*>> byType;
     /// The rosters of byType by the address of the type's record, which is quicker to find than its name.
-    std::unordered_map<const std::type_info*, Roster<Component>*> byTypeRecord;
-    std::unordered_map<std::string, Roster<Object>> byTag;
-    Roster<Component> starting, fixedUpdating, updating, lateUpdating;
+    std::unordered_map<const std::type_info*, Roster<Component*>*> byTypeRecord;
+    std::unordered_map<std::string, Roster<Object*>> byTag;
+    /// In order of creation.
+    Roster<Component*> starting, fixedUpdating, updating, lateUpdating;
 
     bool assembling = false;
     std::vector<Component*> unwoken;
