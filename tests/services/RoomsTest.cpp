@@ -75,7 +75,15 @@ double CpuSeconds(pid_t process) {
 
 }  // namespace
 
-class Rooms : public ServicesTest {};
+class Rooms : public ServicesTest {
+protected:
+    /// Serves the map "Crowded" from `program`, and gives the address of its room.
+    std::string CrowdedRoom(const ServicesProgram& program) {
+        url = program.url;
+        Upload("Crowded");
+        return Get("/match/Crowded").At("result").At("ipport").AsString();
+    }
+};
 class RoomsOver : public Rooms, public testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Transports, RoomsOver, testing::Values("polling", "polling,websocket", "websocket"));
 
@@ -226,9 +234,7 @@ TEST_F(Rooms, FiftyPlayersAllSeeEachOtherMove) {
     constexpr std::size_t players = 50;
     const TempFolder data;
     ServicesProgram program({"--data", data.path});
-    url = program.url;
-    Upload("Crowded");
-    const std::string address = Get("/match/Crowded").At("result").At("ipport").AsString();
+    const std::string address = CrowdedRoom(program);
 
     constexpr int lastPose = 20;
     std::deque<SocketIoClient> clients;
@@ -265,9 +271,7 @@ TEST_F(Rooms, TwoHundredPlayersFromOneAddressShareARoom) {
     constexpr std::size_t players = 200;
     const TempFolder data;
     ServicesProgram program({"--data", data.path});
-    url = program.url;
-    Upload("Crowded");
-    const std::string address = Get("/match/Crowded").At("result").At("ipport").AsString();
+    const std::string address = CrowdedRoom(program);
 
     std::deque<SocketIoClient> clients;
     std::vector<std::set<std::string>> seen(players);
