@@ -102,6 +102,27 @@ TEST_F(Widgets, ArtIsMadeAsSharpAsItIsShownAndSharperWhenTheWindowGrows) {
     EXPECT_EQ(Texture::Load("art/blocks.svg")->PixelSize(), Size(1024)) << "Unless shown, at twice its own size";
 }
 
+TEST_F(Widgets, ArtThatCannotBeMadeSharperIsMadeOnce) {
+    int makings = 0;
+    // As a photograph is, which comes no larger than it was taken; and as a picture that takes no scale at all.
+    const Sprite capped = Texture::Scalable("Capped", 2, [&](const Texture::Scaling& scaling) {
+        ++makings;
+        return Picture(Size(glm::round(Vec2(50, 25) * std::min(scaling({50, 25}), 1.f))));
+    });
+    const Sprite fixed = Texture::Scalable("Fixed", 2, [&](const Texture::Scaling&) {
+        ++makings;
+        return Picture(Size(50, 25));
+    });
+    Ui::Art(*canvas, "Capped", capped, {300, 150});
+    Ui::Art(*canvas, "Fixed", fixed, {300, 150});
+    Step(10);
+    EXPECT_EQ(makings, 2);
+    window->size = {2560, 1440};
+    Step(10);
+    EXPECT_EQ(makings, 3) << "A larger window asks the capped one once more, and it gives what it can";
+    EXPECT_EQ(capped->PixelSize(), Size(50, 25));
+}
+
 TEST_F(Widgets, AShortcutWorksOncePerPressAndOnlyOnAUsableButton) {
     Button& button = Ui::Shortcut(ButtonAt({}, clicks), Key::R);
     Press(Key::R);

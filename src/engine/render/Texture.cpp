@@ -61,7 +61,7 @@ const Picture& Texture::Pixels() {
                 auto making = std::exchange(makeScaled, {});
                 picture = making([this](Vec2 ownSize) {
                     own = ownSize;
-                    return ScaleFor(ownSize);
+                    return asked = ScaleFor(ownSize);
                 });
                 makeScaled = std::move(making);
                 // What it came out at, which can be more than was asked.
@@ -100,13 +100,16 @@ void Texture::LetGoOfPixels() {
 void Texture::Need(Vec2 box, bool cover) {
     if (!makeScaled || box.x <= 0 || box.y <= 0) return;
     const Place place{box, cover};
-    if (!own) {  // The first making serves the place that asks the most.
-        if (std::ranges::none_of(places, [&](const Place& known) { return known.box == box && known.cover == cover; }))
+    if (!own) {  // The next making serves the place that asks the most; one that takes no scale, none.
+        if (!picture &&
+            std::ranges::none_of(places, [&](const Place& known) { return known.box == box && known.cover == cover; }))
             places.push_back(place);
         return;
     }
-    const float wanted = ScaleFor(*own, place);
-    if ((wanted - scale) * std::max(own->x, own->y) <= 1) return;  // Sharper by less than a pixel.
+    const float longest = std::max(own->x, own->y);
+    const float wanted = std::min(ScaleFor(*own, place), Picture::longestSide / longest);
+    // Asking again for what the maker could not give would make it again at every draw.
+    if ((wanted - std::max(scale, asked)) * longest <= 1) return;  // Sharper by less than a pixel.
     places = {place};
     picture.reset();
     size = {};   // So that it is made again before anyone measures it.

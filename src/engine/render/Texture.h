@@ -69,6 +69,7 @@ private:
     std::vector<Place> places;  ///< Where it is drawn, as far as they ask for more than the others.
     std::optional<Vec2> own;    ///< Its size at a scale of 1, once made.
     float scale = 0;            ///< At which it was last made.
+    float asked = 0;            ///< At which it was last asked to be made; a maker may give less, as large as it can.
     std::optional<Picture> picture;
     Size size;  ///< Of the pixels last made.
     int revision = 0;
