@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "engine/core/Log.h"
@@ -61,28 +59,15 @@ private:
     static constexpr int readableStatus = 200;
 };
 
-/// A WebRequest that gives the reply as a record.
+/// A WebRequest that gives the reply as a record, for a caller that logs nothing of it.
 ///
-///     WebRecord<Score> request(url);
-///     request.LogsReply("Score complete!");
-///     cb(co_await request);
+///     const Score score = co_await WebRecord<Score>(url);
 template <class Record>
 class WebRecord : public WebRequest {
 public:
     using WebRequest::WebRequest;
 
-    /// Once the reply reads as a record, logs `done`, unless it is empty, and then the reply as it came.
-    void LogsReply(std::string_view done = {}) { log = ReplyLog{.line = std::string(done)}; }
-
-    Record await_resume() {
-        const std::string text = WebRequest::await_resume();
-        Record record = Read<Record>(text);
-        if (log) log->Write(text);
-        return record;
-    }
-
-private:
-    std::optional<ReplyLog> log;  ///< Absent when the reply is not logged.
+    Record await_resume() { return Read<Record>(WebRequest::await_resume()); }
 };
 
 /// The one way of the web clients: sends `request`, logs the reply, reads it as a `Reply` (a std::string is taken as
