@@ -27,6 +27,9 @@ public:
     std::vector<Field> fields;
 };
 
+/// Bytes that a reply may hold unless its request says otherwise. A map, the largest thing the game fetches, fits.
+constexpr std::size_t largestDownload = 64 << 20;
+
 struct Request {
     enum class Method { Get, Post, PostMultipart };
 
@@ -37,7 +40,7 @@ struct Request {
 
     double connectTimeout = 10;  ///< Seconds of real time; 0 leaves it to the system.
     double stallTimeout = 30;    ///< Seconds of real time without a byte either way; 0 waits for ever.
-    std::size_t largestReply = 64 << 20;
+    std::size_t largestReply = largestDownload;
 };
 
 Request Get(std::string url);

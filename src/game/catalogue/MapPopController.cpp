@@ -32,7 +32,7 @@ bool MapPopController::LoadMapData(const std::string& name) {
         return false;
     };
     // Reading and parsing take many times the file's size in memory, and seconds on the main thread.
-    const std::size_t largest = Http::Request().largestReply;
+    const std::size_t largest = Http::largestDownload;
     std::error_code unknown;
     if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown && size > largest)
         return refuse(LaunchFailure::Damaged,
