@@ -35,10 +35,12 @@ void RunFrames(Engine& engine, SdlWindow& window) {
     auto last = Clock::now(), due = last;
     while (!Application::quitting) {
         const auto now = Clock::now();
-        engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        const bool newScene = engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         window.Present();
 
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / *Application::targetFrameRate, now);
+        // A scene that has just come in is shown as soon as it can be: the pace is for the frames that follow.
+        due = newScene ? Clock::now()
+                       : std::max(due + Clock::duration(std::chrono::seconds(1)) / *Application::targetFrameRate, now);
         std::this_thread::sleep_until(due);
     }
 }

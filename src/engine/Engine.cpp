@@ -38,7 +38,7 @@ Engine::~Engine() {
     ProcessState::Reset();
 }
 
-void Engine::Step(double seconds) {
+bool Engine::Step(double seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
     TakeInput();
@@ -59,7 +59,9 @@ void Engine::Step(double seconds) {
     Guarded([this] { Draw(); });
     world.scheduler.ResumeRoutines(Wait::Phase::EndOfFrame);
     // The new scene has taken what it shares with the old one, and the art of the old alone can go.
-    if (SceneList::ApplyPendingLoad()) Texture::ForgetUnusedLoads();
+    if (!SceneList::ApplyPendingLoad()) return false;
+    Texture::ForgetUnusedLoads();
+    return true;
 }
 
 void Engine::TakeInput() {

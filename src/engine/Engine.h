@@ -11,8 +11,9 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
 
-    /// One whole frame. The caller owns the clock: `seconds` is the time since the last step.
-    void Step(double seconds);
+    /// One whole frame. The caller owns the clock: `seconds` is the time since the last step. Says whether the frame
+    /// ended by loading another scene, whose first frame is worth drawing at once.
+    bool Step(double seconds);
 
 private:
     void TakeInput();

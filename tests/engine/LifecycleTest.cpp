@@ -180,6 +180,17 @@ TEST_F(Lifecycle, KeptObjectsSurviveAReloadAndAnUnknownSceneChangesNothing) {
     EXPECT_FALSE(plain);
 }
 
+TEST_F(Lifecycle, AFrameSaysWhetherItEndedByLoadingAScene) {
+    AllowError("not in this build");
+    SceneList::Add("Next", [] {});
+    EXPECT_FALSE(StepIntoScene());
+    SceneList::Load("Next");
+    EXPECT_TRUE(StepIntoScene());
+    EXPECT_FALSE(StepIntoScene());
+    SceneList::Load("Nowhere");
+    EXPECT_FALSE(StepIntoScene());
+}
+
 TEST_F(Lifecycle, ARestartResetsStateAssets) {
     struct Tally : StateAsset {
         int count = 1;
