@@ -134,6 +134,11 @@ Picture Picture::Decode(std::string_view bytes, const std::function<float(Vec2)>
     return picture;
 }
 
+Size Picture::SvgSize(glm::dvec2 own, float scale) {
+    // Less a little, so that a scale worked out for a whole number of pixels gives that number.
+    return Size(glm::max(glm::ceil(own * double{scale} - 0.001), 1.0));
+}
+
 Picture Picture::FromSvg(std::string_view svg, float scale) {
     return FromSvg(svg, [scale](Vec2) { return scale; });
 }
@@ -145,10 +150,9 @@ Picture Picture::FromSvg(std::string_view svg, const std::function<float(Vec2)>&
     if (!drawing || !rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &own.x, &own.y))
         throw PictureError("The drawing is not an SVG with a width and a height");
 
-    // Less a little, so that a scale worked out for a whole number of pixels gives that number.
-    const glm::dvec2 size = glm::max(glm::ceil(own * double{scaleFor(Vec2(own))} - 0.001), 1.0);
-    const CairoSheet sheet{Size(size)};
-    const RsvgRectangle whole{0, 0, size.x, size.y};
+    const Size size = SvgSize(own, scaleFor(Vec2(own)));
+    const CairoSheet sheet{size};
+    const RsvgRectangle whole{0, 0, double(size.x), double(size.y)};
     rsvg_handle_render_document(drawing.get(), sheet.Context(), &whole, nullptr);
     return sheet.ToPicture();
 }

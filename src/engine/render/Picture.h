@@ -32,6 +32,9 @@ struct Picture {
     /// At the scale that `scaleFor` gives for the drawing's own size in pixels.
     static Picture FromSvg(std::string_view svg, const std::function<float(Vec2)>& scaleFor);
 
+    /// The size in pixels of a drawing of `own` size at `scale`.
+    static Size SvgSize(glm::dvec2 own, float scale);
+
     /// Throws PictureError for a size that no picture may have.
     static void Check(Size size);
 

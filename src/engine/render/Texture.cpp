@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Drawings.h"
 
 Sprite Texture::From(Picture picture, std::string name, std::function<Picture()> again) {
     Sprite texture = Lazy(std::move(name), std::move(again));
@@ -41,8 +42,9 @@ Sprite Texture::Load(const std::string& asset) {
     if (texture) return texture;
     const Path path = AssetPath(asset);
     if (path.extension() == ".svg")
-        texture = Scalable(path.stem(), 2,
-                           [path](const Scaling& scaling) { return Picture::FromSvg(Files::Read(path), scaling); });
+        texture = Scalable(path.stem(), 2, [path](const Scaling& scaling) {
+            return Drawings(Platform::Get().folders.temporary / "drawings").Draw(Files::Read(path), scaling);
+        });
     else
         texture = Lazy(path.stem(), [path] { return Picture::Decode(Files::Read(path)); });
     return texture;

@@ -1,0 +1,106 @@
+#include "engine/render/Drawings.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+/// FNV-1a, which stays the same from build to build, as the names of kept drawings must.
+std::uint64_t Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+/// A number of plain pixels, as in width="380" or width="380px".
+std::optional<double> Pixels(std::string_view text) {
+    if (text.ends_with("px")) text.remove_suffix(2);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
+    return value;
+}
+
+/// The value of attribute `name` in `tag`, which holds the attributes of one element.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
+        const std::size_t quote = at + name.size() + 1;
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1])) || quote >= tag.size() ||
+            tag[at + name.size()] != '=' || (tag[quote] != '"' && tag[quote] != '\''))
+            continue;
+        const std::size_t end = tag.find(tag[quote], quote + 1);
+        if (end == tag.npos) return std::nullopt;
+        return tag.substr(quote + 1, end - quote - 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<glm::dvec2> Drawings::OwnSize(std::string_view svg) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (start == svg.npos || end == svg.npos) return std::nullopt;
+    const std::string_view tag = svg.substr(start + 4, end - start - 4);
+    const auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
+    if (!width || !height) return std::nullopt;
+    const auto x = Pixels(*width), y = Pixels(*height);
+    if (!x || !y) return std::nullopt;
+    return glm::dvec2(*x, *y);
+}
+
+Picture Drawings::Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const {
+    const auto own = OwnSize(svg);
+    if (!own) return Picture::FromSvg(svg, scaleFor);
+
+    const Size size = Picture::SvgSize(*own, scaleFor(Vec2(*own)));
+    // The library's version is in the name too: another might draw the same art a little otherwise.
+    const Path file = folder / fmt::format("{:016x}-{}-{}x{}.png", Fingerprint(svg), LIBRSVG_VERSION, size.x, size.y);
+    if (auto picture = Kept(file, size)) return std::move(*picture);
+
+    Picture picture = Picture::FromSvg(svg, scaleFor);
+    // Kept only when the drawing agrees with the size read above, which is what the next start looks for.
+    if (picture.size == size) Keep(file, picture);
+    return picture;
+}
+
+std::optional<Picture> Drawings::Kept(const Path& file, Size size) const {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) return std::nullopt;
+    try {
+        Picture picture = Picture::Decode(Files::Read(file));
+        if (picture.size != size) return std::nullopt;
+        // Used now, so it is among the last to go.
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), missing);
+        return picture;
+    } catch (const std::exception& error) {
+        Log::Warning("A kept drawing cannot be read, so it is drawn again: {} ({})", file.string(), error.what());
+        return std::nullopt;
+    }
+}
+
+void Drawings::Keep(const Path& file, const Picture& picture) const {
+    namespace fs = std::filesystem;
+    try {
+        fs::create_directories(folder);
+        Files::Write(file, picture.ToPng());
+
+        std::vector<fs::directory_entry> drawings;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() && !Files::IsTemporary(entry.path())) drawings.push_back(entry);
+        if (drawings.size() <= kept) return;
+        const auto older = [](const fs::directory_entry& a, const fs::directory_entry& b) {
+            return a.last_write_time() < b.last_write_time();
+        };
+        std::ranges::nth_element(drawings, drawings.end() - kept, older);
+        for (auto entry = drawings.begin(); entry != drawings.end() - kept; ++entry) fs::remove(entry->path());
+    } catch (const std::exception& error) {
+        // The drawing itself is fine: the next start draws it again.
+        Log::Warning("A drawing could not be kept in {}: {}", folder.string(), error.what());
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/data/Files.h"
+#include "engine/render/Picture.h"
+
+/// The shipped SVG art as it was last drawn at each size, kept in a folder as PNG. Decoding a drawing takes a fraction
+/// of drawing it again, which a player feels at start, where the boot screen and the menu draw all their art at once.
+/// A drawing is known by its SVG and its size in pixels, so art that changes, or a window of another size, simply
+/// draws anew; the least recently used go once more than `kept` are there.
+class Drawings {
+public:
+    static constexpr int kept = 200;
+
+    explicit Drawings(Path folder) : folder(std::move(folder)) {}
+
+    /// `svg` at the scale that `scaleFor` gives for its own size, as Picture::FromSvg draws it.
+    Picture Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const;
+
+    /// The size that the root element gives in plain pixels, read without drawing anything; none when it gives it
+    /// otherwise (in other units, or only as a view box), which leaves the drawing to find it.
+    static std::optional<glm::dvec2> OwnSize(std::string_view svg);
+
+private:
+    std::optional<Picture> Kept(const Path& file, Size size) const;
+    void Keep(const Path& file, const Picture& picture) const;
+
+    Path folder;
+};

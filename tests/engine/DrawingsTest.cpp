@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Drawings.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string art = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+<rect x="5" y="5" width="20" height="10" fill="#3a7" opacity=".6"/><circle cx="30" cy="10" r="7" fill="#e52"/></svg>)";
+
+class DrawingsTest : public testing::Test {
+protected:
+    std::vector<Path> Kept() const {
+        std::vector<Path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) files.push_back(entry.path());
+        return files;
+    }
+
+    TempFolder folder;
+    const Drawings drawings{folder.path};
+};
+
+}  // namespace
+
+TEST_F(DrawingsTest, AKeptDrawingIsTakenAsItIsUnlessItIsDamagedOrOfAnotherSize) {
+    std::vector<Vec2> owns;
+    const auto half = [&](Vec2 own) {
+        owns.push_back(own);
+        return 1.5f;
+    };
+    const Picture drawn = Picture::FromSvg(art, 1.5f);
+    EXPECT_EQ(drawings.Draw(art, half).rgba, drawn.rgba);
+    ASSERT_EQ(Kept().size(), 1u);
+    const Path file = Kept().front();
+    EXPECT_EQ(Picture::Decode(Files::Read(file)).rgba, drawn.rgba);
+
+    // What is kept is what the next start shows.
+    Picture red(Size(60, 30));
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    Files::Write(file, red.ToPng());
+    EXPECT_EQ(drawings.Draw(art, half).rgba, red.rgba);
+
+    for (const std::string& damage : {std::string("not a picture"), Picture(Size(61, 30)).ToPng()}) {
+        Files::Write(file, damage);
+        EXPECT_EQ(drawings.Draw(art, half).rgba, drawn.rgba) << damage.size();
+        EXPECT_EQ(Picture::Decode(Files::Read(file)).rgba, drawn.rgba) << "And it is kept again";
+    }
+    EXPECT_THAT(owns, testing::Each(Vec2(40, 20)));
+
+    EXPECT_EQ(drawings.Draw(art, [](Vec2) { return 3.f; }).size, Size(120, 60));
+    EXPECT_EQ(drawings.Draw(art + " ", half).size, Size(60, 30));
+    EXPECT_EQ(Kept().size(), 3u) << "Another size, and other art, are other drawings";
+}
+
+TEST_F(DrawingsTest, TheLeastRecentlyUsedGoOnceThereAreTooMany) {
+    const auto Line = [](int width) {
+        return fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="1"><rect width="{}" height="1"/></svg>)",
+            width, width);
+    };
+    for (int width = 1; width <= Drawings::kept; ++width) drawings.Draw(Line(width), [](Vec2) { return 1.f; });
+    ASSERT_EQ(Kept().size(), std::size_t{Drawings::kept});
+
+    // Every file was written within moments; two of them were last used an hour ago, and one of those is used now.
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - 1h;
+    Path unused, used;
+    for (const Path& file : Kept()) {
+        const Size size = Picture::Decode(Files::Read(file)).size;
+        if (size.x == 5) unused = file;
+        if (size.x == 6) used = file;
+    }
+    std::filesystem::last_write_time(unused, hourAgo);
+    std::filesystem::last_write_time(used, hourAgo);
+    drawings.Draw(Line(6), [](Vec2) { return 1.f; });
+
+    drawings.Draw(Line(Drawings::kept + 1), [](Vec2) { return 1.f; });
+    EXPECT_EQ(Kept().size(), std::size_t{Drawings::kept});
+    EXPECT_FALSE(Files::Exists(unused));
+    EXPECT_TRUE(Files::Exists(used));
+}
+
+TEST(Drawings, TheirOwnSizeIsReadFromTheRootElementWhenItIsInPlainPixels) {
+    const std::pair<std::string, std::optional<glm::dvec2>> cases[]{
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="380" height="560">)", glm::dvec2(380, 560)},
+        {"<?xml version=\"1.0\"?>\n<!-- art -->\n<svg\nheight='7'\twidth=\"12.5px\">", glm::dvec2(12.5, 7)},
+        {R"(<svg stroke-width="3" width="10" data-height="9" height="4">)", glm::dvec2(10, 4)},
+        {R"(<svg width="10mm" height="4mm">)", std::nullopt},
+        {R"(<svg viewBox="0 0 10 10">)", std::nullopt},
+        {R"(<svg width="10">)", std::nullopt},
+        {R"(<svg width="-3" height="4">)", std::nullopt},
+        {R"(<svg width="3" height="4")", std::nullopt},
+        {"a picture", std::nullopt},
+    };
+    for (const auto& [svg, own] : cases) EXPECT_EQ(Drawings::OwnSize(svg), own) << svg;
+}
