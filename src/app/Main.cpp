@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Drawings.h"
 #include "scenes/Game.h"
 #include "services/LocalServices.h"
 
@@ -60,7 +61,7 @@ void Play(const Options& options, DeviceProfile profile) {
 
     const Log::Listener printer = PrintLog(options.verbose);
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
-    window->SetIcon(Picture::FromSvg(Files::Read(folders.assets / "art/icon.svg")));
+    window->SetIcon(Drawings(folders).Draw(Files::Read(folders.assets / "art/icon.svg"), [](Vec2) { return 1.f; }));
     Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
     platform.speaker = MakeOpenAlSpeaker();
     platform.credentials = OpenKeyring(folders.persistent.lexically_normal(), WarnOnTerminal);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/data/Files.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Picture.h"
 
 /// The shipped SVG art as it was last drawn at each size, kept in a folder as PNG. Decoding a drawing takes a fraction
@@ -16,6 +17,8 @@ public:
     static constexpr int kept = 200;
 
     explicit Drawings(Path folder) : folder(std::move(folder)) {}
+    /// The game's own, among what the system may empty.
+    explicit Drawings(const Folders& folders) : Drawings(folders.temporary / "drawings") {}
 
     /// `svg` at the scale that `scaleFor` gives for its own size, as Picture::FromSvg draws it.
     Picture Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const;

@@ -43,7 +43,7 @@ Sprite Texture::Load(const std::string& asset) {
     const Path path = AssetPath(asset);
     if (path.extension() == ".svg")
         texture = Scalable(path.stem(), 2, [path](const Scaling& scaling) {
-            return Drawings(Platform::Get().folders.temporary / "drawings").Draw(Files::Read(path), scaling);
+            return Drawings(Platform::Get().folders).Draw(Files::Read(path), scaling);
         });
     else
         texture = Lazy(path.stem(), [path] { return Picture::Decode(Files::Read(path)); });
