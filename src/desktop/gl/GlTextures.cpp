@@ -85,39 +85,47 @@ void ForEachLevel(Level top, bool mipmaps, const std::function<void(int, const L
     }
 }
 
-void UploadPicture(const Picture& picture, bool mipmaps) {
-    ForEachLevel(Premultiplied(picture), mipmaps, [](int index, const Level& level) {
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.rgba.data());
-    });
-}
-
 bool Empty(const Level& level) {
     for (std::size_t i = 3; i < level.rgba.size(); i += 4)
         if (level.rgba[i] != 0) return false;
     return true;
 }
 
-/// Empty tiles at the end of the atlas get no layer: the array would be mostly room for tiles that nothing has drawn.
-void UploadAtlas(const Picture& picture, int tiles, bool mipmaps) {
-    const Size tile = picture.size / tiles;
-    const Level atlas = Premultiplied(picture);
-    std::vector<Level> layers;
-    for (int layer = 0; layer < tiles * tiles; ++layer)
-        layers.push_back(Cut(atlas, Size(layer % tiles, layer / tiles) * tile, tile));
-    while (layers.size() > 1 && Empty(layers.back())) layers.pop_back();
-
-    for (std::size_t layer = 0; layer < layers.size(); ++layer)
-        ForEachLevel(std::move(layers[layer]), mipmaps, [&](int index, const Level& level) {
-            if (layer == 0)
-                glTexImage3D(GL_TEXTURE_2D_ARRAY, index, GL_RGBA8, level.size.x, level.size.y,
-                             static_cast<GLsizei>(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, index, 0, 0, layer, level.size.x, level.size.y, 1, GL_RGBA,
-                            GL_UNSIGNED_BYTE, level.rgba.data());
-        });
+void UploadGl(const GlTextures::Level& level, bool array) {
+    if (!array) {
+        glTexImage2D(GL_TEXTURE_2D, level.index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.rgba.data());
+        return;
+    }
+    if (level.layer == 0)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level.index, GL_RGBA8, level.size.x, level.size.y, level.layers, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level.index, 0, 0, level.layer, level.size.x, level.size.y, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, level.rgba.data());
 }
 
 }  // namespace
+
+/// Empty tiles at the end of the atlas get no layer: the array would be mostly room for tiles that nothing has drawn.
+void GlTextures::ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps,
+                              const std::function<void(const Level&)>& upload) {
+    const auto hand = [&](int layer, int layers) {
+        return [&upload, layer, layers](int index, const ::Level& level) {
+            upload({layer, layers, index, level.size, level.rgba});
+        };
+    };
+    if (!atlasTiles) return ::ForEachLevel(Premultiplied(picture), mipmaps, hand(0, 1));
+
+    const int tiles = atlasTiles;
+    const Size tile = picture.size / tiles;
+    const ::Level atlas = Premultiplied(picture);
+    std::vector<::Level> layers;
+    for (int layer = 0; layer < tiles * tiles; ++layer)
+        layers.push_back(Cut(atlas, Size(layer % tiles, layer / tiles) * tile, tile));
+    while (layers.size() > 1 && Empty(layers.back())) layers.pop_back();
+    for (std::size_t layer = 0; layer < layers.size(); ++layer)
+        ::ForEachLevel(std::move(layers[layer]), mipmaps, hand(int(layer), int(layers.size())));
+}
 
 GlTextures::~GlTextures() {
     for (const Copies* copies : {&pictures, &atlases})
@@ -131,8 +139,8 @@ void GlTextures::Bind(const Sprite& sprite, int atlasTiles, int quality) {
     glBindTexture(target, copy.id);
 
     if (std::exchange(copy.revision, sprite->Revision()) != sprite->Revision()) {
-        atlasTiles ? UploadAtlas(sprite->Pixels(), atlasTiles, sprite->mipmaps)
-                   : UploadPicture(sprite->Pixels(), sprite->mipmaps);
+        ForEachLevel(sprite->Pixels(), atlasTiles, sprite->mipmaps,
+                     [atlasTiles](const Level& level) { UploadGl(level, atlasTiles > 0); });
         sprite->LetGoOfPixels();
         glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
