@@ -77,6 +77,8 @@ struct Case {
     bool mipmaps = true;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 Picture Make(const Case& c) {
     Picture picture(c.size);
     std::mt19937 random(20270102);

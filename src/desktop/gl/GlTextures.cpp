@@ -2,92 +2,150 @@
 
 #include <GLES2/gl2ext.h>
 
-#include <array>
-#include <functional>
+#include <bit>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-/// One level of a texture, with alpha multiplied in.
-struct Level {
-    Size size;
-    std::vector<std::uint8_t> rgba;
-};
+static_assert(std::endian::native == std::endian::little, "A pixel's alpha is read as the top byte of its word");
 
-Level Premultiplied(const Picture& picture) {
-    Level level{picture.size, picture.rgba};
-    for (std::size_t i = 0; i < level.rgba.size(); i += 4)
-        if (const int alpha = level.rgba[i + 3]; alpha < 255)
-            for (int channel = 0; channel < 3; ++channel)
-                level.rgba[i + channel] = (level.rgba[i + channel] * alpha + 127) / 255;
-    return level;
+using Upload = std::function<void(const GlTextures::Level&)>;
+
+/// Pixels that the loops below take at a time: a count that the compiler knows lets it vectorise them.
+constexpr int block = 16;
+
+/// (value * alpha + 127) / 255 without the division.
+constexpr std::uint8_t Multiplied(std::uint8_t value, std::uint8_t alpha) {
+    const auto scaled = static_cast<std::uint16_t>(value * alpha + 128);
+    return static_cast<std::uint8_t>((scaled + (scaled >> 8)) >> 8);
 }
 
-/// The tile of an atlas at `corner`, as a level of its own.
-Level Cut(const Level& atlas, Size corner, Size tile) {
-    Level cut{tile, std::vector<std::uint8_t>(4 * tile.x * tile.y)};
-    for (int y = 0; y < tile.y; ++y) {
-        const auto row = atlas.rgba.begin() + 4 * ((corner.y + y) * atlas.size.x + corner.x);
-        std::copy(row, row + 4 * tile.x, cut.rgba.begin() + 4 * y * tile.x);
-    }
-    return cut;
+static_assert([] {
+    for (int value = 0; value < 256; ++value)
+        for (int alpha = 0; alpha < 256; ++alpha)
+            if (Multiplied(value, alpha) != (value * alpha + 127) / 255) return false;
+    return true;
+}());
+
+/// 2^16 / count, rounded up: (sum * it) >> 16 is sum / count for the sums of up to nine channels.
+constexpr auto reciprocals = [] {
+    std::array<std::uint32_t, 10> reciprocals{};
+    for (std::uint32_t count = 1; count < reciprocals.size(); ++count) reciprocals[count] = (65535 + count) / count;
+    return reciprocals;
+}();
+
+static_assert([] {
+    for (std::uint32_t count = 1; count < reciprocals.size(); ++count)
+        for (std::uint32_t sum = 0; sum <= 9 * 255 + 4; ++sum)
+            if ((sum * reciprocals[count]) >> 16 != sum / count) return false;
+    return true;
+}());
+
+template <int count>
+void PremultiplyPixels(const std::uint8_t* __restrict in, std::uint8_t* __restrict out) {
+    std::array<std::uint32_t, count> words;
+    std::memcpy(words.data(), in, sizeof words);
+    for (std::uint32_t& word : words)
+        word = (word >> 24) * 0x010101u | 0xff000000u;  // Alpha for each colour, 255 for itself.
+    std::array<std::uint8_t, 4 * count> factors;
+    std::memcpy(factors.data(), words.data(), sizeof factors);
+    for (int i = 0; i < 4 * count; ++i) out[i] = Multiplied(in[i], factors[i]);
 }
 
-/// Where each of `count` equal parts of `length` pixels begins, and where the last ends.
-std::vector<int> Bounds(int length, int count) {
-    std::vector<int> bounds(count + 1);
-    for (int i = 0; i <= count; ++i) bounds[i] = i * length / count;
-    return bounds;
+/// `width` pixels from `in`, with alpha multiplied in, into `out`.
+void PremultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width) {
+    for (; width >= block; width -= block, in += 4 * block, out += 4 * block) PremultiplyPixels<block>(in, out);
+    for (; width > 0; --width, in += 4, out += 4) PremultiplyPixels<1>(in, out);
 }
 
-/// The next level down, at half the size rounded down. Each of its pixels is the mean of the two or three by two or
-/// three that it covers, so that an odd size loses no row or column.
-Level Halved(const Level& level) {
-    const Size size = glm::max(level.size / 2, 1);
-    const std::vector<int> rows = Bounds(level.size.y, size.y), columns = Bounds(level.size.x, size.x);
-    Level half{size, std::vector<std::uint8_t>(4 * size.x * size.y)};
-    std::uint8_t* out = half.rgba.data();
-    if (level.size == size * 2) {  // The usual case, in a form that the compiler can vectorise.
-        for (int y = 0; y < size.y; ++y, out += 4 * size.x) {
-            const std::uint8_t* top = &level.rgba[8 * y * level.size.x];
-            const std::uint8_t* bottom = top + 4 * level.size.x;
-            for (int i = 0; i < 4 * size.x; ++i) {
-                const int left = i / 4 * 8 + i % 4;
-                out[i] =
-                    static_cast<std::uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
-            }
+/// Each pixel the rounded mean of the two by two that it covers.
+template <int count>
+void HalvePixels(const std::uint8_t* __restrict top, const std::uint8_t* __restrict bottom,
+                 std::uint8_t* __restrict out) {
+    for (int i = 0; i < count; ++i)
+#pragma GCC unroll 4
+        for (int channel = 0; channel < 4; ++channel) {
+            const int left = 8 * i + channel;
+            out[4 * i + channel] =
+                static_cast<std::uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) >> 2);
         }
-        return half;
+}
+
+/// `width` pixels of the level below, from the two rows that start at `top` and `bottom`.
+void HalveRow(const std::uint8_t* top, const std::uint8_t* bottom, std::uint8_t* out, int width) {
+    for (; width >= block; width -= block, top += 8 * block, bottom += 8 * block, out += 4 * block)
+        HalvePixels<block>(top, bottom, out);
+    for (; width > 0; --width, top += 8, bottom += 8, out += 4) HalvePixels<1>(top, bottom, out);
+}
+
+Size HalfSize(Size size) { return glm::max(size / 2, 1); }
+
+std::unique_ptr<std::uint8_t[]> Room(Size size) {
+    return std::make_unique_for_overwrite<std::uint8_t[]>(4 * std::size_t(size.x) * std::size_t(size.y));
+}
+
+/// How many pixels of a side of `length` the one at `index` of `count` covers, when halved: two, but three for the last
+/// of an odd side, and one for a side of one.
+int Covered(int length, int index, int count) { return index + 1 < count ? 2 : length - 2 * index; }
+
+/// The next level down, at half the size rounded down, from `in` into `out`. Each of its pixels is the mean of the two
+/// or three by two or three that it covers, so that an odd size loses no row or column. `sums` is room for a row's
+/// sums.
+void Halve(const std::uint8_t* in, Size inSize, std::uint8_t* out, std::vector<std::uint16_t>& sums) {
+    const Size size = HalfSize(inSize);
+    if (inSize == size * 2) {
+        for (int y = 0; y < size.y; ++y, in += 8 * inSize.x, out += 4 * size.x)
+            HalveRow(in, in + 4 * inSize.x, out, size.x);
+        return;
     }
-    for (int y = 0; y < size.y; ++y)
+    const int width = 4 * inSize.x;
+    sums.resize(width);
+    for (int y = 0; y < size.y; ++y, in += 2 * width) {
+        const int rows = Covered(inSize.y, y, size.y);
+        std::copy(in, in + width, sums.begin());
+        for (int row = 1; row < rows; ++row)
+            for (int i = 0; i < width; ++i) sums[i] += in[row * width + i];
         for (int x = 0; x < size.x; ++x, out += 4) {
-            std::array<int, 4> sum{};
-            for (int row = rows[y]; row < rows[y + 1]; ++row) {
-                const std::uint8_t* in = &level.rgba[4 * (row * level.size.x + columns[x])];
-                for (int column = columns[x]; column < columns[x + 1]; ++column, in += 4)
-                    for (int channel = 0; channel < 4; ++channel) sum[channel] += in[channel];
+            const int columns = Covered(inSize.x, x, size.x);
+            for (int channel = 0; channel < 4; ++channel) {
+                std::uint32_t sum = rows * columns / 2;
+                for (int column = 0; column < columns; ++column) sum += sums[4 * (2 * x + column) + channel];
+                out[channel] = static_cast<std::uint8_t>((sum * reciprocals[rows * columns]) >> 16);
             }
-            const int count = (rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]);
-            for (int channel = 0; channel < 4; ++channel)
-                out[channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
         }
-    return half;
-}
-
-/// Calls `upload` for each level from `top` down to one pixel, or for `top` alone. Software drivers make mipmaps
-/// slowly, one draw a level and a layer, so they are made here.
-void ForEachLevel(Level top, bool mipmaps, const std::function<void(int, const Level&)>& upload) {
-    for (int index = 0;; ++index) {
-        upload(index, top);
-        if (!mipmaps || top.size == Size(1)) return;
-        top = Halved(top);
     }
 }
 
-bool Empty(const Level& level) {
-    for (std::size_t i = 3; i < level.rgba.size(); i += 4)
-        if (level.rgba[i] != 0) return false;
+/// Hands `upload` `level`, whose pixels are in `pixels`, and with mipmaps each level below it down to one pixel, made
+/// in `spare` and `pixels` by turns. Software drivers make mipmaps slowly, one draw a level and a layer, so they are
+/// made here.
+void UploadLevels(GlTextures::Level level, std::uint8_t* pixels, std::uint8_t* spare, std::vector<std::uint16_t>& sums,
+                  bool mipmaps, const Upload& upload) {
+    for (;;) {
+        level.rgba = {pixels, 4 * std::size_t(level.size.x) * std::size_t(level.size.y)};
+        upload(level);
+        if (!mipmaps || level.size == Size(1)) return;
+        Halve(pixels, level.size, spare, sums);
+        std::swap(pixels, spare);
+        level.size = HalfSize(level.size);
+        ++level.index;
+    }
+}
+
+bool Empty(const Picture& picture, Size corner, Size tile) {
+    for (int y = 0; y < tile.y; ++y) {
+        const std::uint8_t* row = &picture.rgba[4 * ((corner.y + y) * picture.size.x + corner.x)];
+        std::uint32_t any = 0;
+        for (int x = 0; x < tile.x; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, row + 4 * x, sizeof word);
+            any |= word;
+        }
+        if (any >> 24) return false;
+    }
     return true;
 }
 
@@ -106,25 +164,27 @@ void UploadGl(const GlTextures::Level& level, bool array) {
 
 }  // namespace
 
-/// Empty tiles at the end of the atlas get no layer: the array would be mostly room for tiles that nothing has drawn.
-void GlTextures::ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps,
-                              const std::function<void(const Level&)>& upload) {
-    const auto hand = [&](int layer, int layers) {
-        return [&upload, layer, layers](int index, const ::Level& level) {
-            upload({layer, layers, index, level.size, level.rgba});
-        };
-    };
-    if (!atlasTiles) return ::ForEachLevel(Premultiplied(picture), mipmaps, hand(0, 1));
-
-    const int tiles = atlasTiles;
+/// A picture is an atlas of one tile. Each tile is cut and premultiplied in one pass, into room that every tile uses in
+/// turn. Empty tiles at the end of the atlas get no layer: the array would be mostly room for tiles that nothing has
+/// drawn.
+void GlTextures::ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps, const Upload& upload) {
+    const int tiles = std::max(atlasTiles, 1);
     const Size tile = picture.size / tiles;
-    const ::Level atlas = Premultiplied(picture);
-    std::vector<::Level> layers;
-    for (int layer = 0; layer < tiles * tiles; ++layer)
-        layers.push_back(Cut(atlas, Size(layer % tiles, layer / tiles) * tile, tile));
-    while (layers.size() > 1 && Empty(layers.back())) layers.pop_back();
-    for (std::size_t layer = 0; layer < layers.size(); ++layer)
-        ::ForEachLevel(std::move(layers[layer]), mipmaps, hand(int(layer), int(layers.size())));
+    int layers = tiles * tiles;
+    const auto corner = [&](int layer) { return Size(layer % tiles, layer / tiles) * tile; };
+    while (layers > 1 && Empty(picture, corner(layers - 1), tile)) --layers;
+
+    const auto pixels = Room(tile), spare = Room(mipmaps ? HalfSize(tile) : Size(0));
+    std::vector<std::uint16_t> sums;
+    for (int layer = 0; layer < layers; ++layer) {
+        const std::uint8_t* in = &picture.rgba[4 * (corner(layer).y * picture.size.x + corner(layer).x)];
+        if (tile.x == picture.size.x)  // Its rows follow each other: one long row.
+            PremultiplyRow(in, pixels.get(), tile.x * tile.y);
+        else
+            for (int y = 0; y < tile.y; ++y)
+                PremultiplyRow(in + 4 * y * picture.size.x, &pixels[4 * y * tile.x], tile.x);
+        UploadLevels({layer, layers, 0, tile, {}}, pixels.get(), spare.get(), sums, mipmaps, upload);
+    }
 }
 
 GlTextures::~GlTextures() {
