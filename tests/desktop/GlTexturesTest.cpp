@@ -117,7 +117,10 @@ TEST_P(Upload, HandsTheDeviceThePlainlyMadeLevels) {
     const Picture picture = Make(GetParam());
     std::vector<Expected> handed;
     GlTextures::ForEachLevel(picture, GetParam().tiles, GetParam().mipmaps, [&](const GlTextures::Level& level) {
-        handed.push_back({level.layer, level.layers, level.index, level.size, {level.rgba.begin(), level.rgba.end()}});
+        if (level.top == 0) handed.push_back({level.layer, level.layers, level.index, level.size, {}});
+        Expected& whole = handed.back();
+        ASSERT_EQ(level.top * 4 * level.size.x, whole.rgba.size()) << "bands come in order, from the top";
+        whole.rgba.insert(whole.rgba.end(), level.rgba.begin(), level.rgba.end());
     });
     const std::vector<Expected> expected = PlainLevels(picture, GetParam().tiles, GetParam().mipmaps);
 
@@ -138,10 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OnePixel", {1, 1}, Fill::Random}, Case{"OneColumn", {1, 37}, Fill::Random},
         Case{"OneRow", {45, 1}, Fill::Random}, Case{"OddSides", {13, 7}, Fill::Random},
         Case{"OneSideEven", {70, 9}, Fill::Random}, Case{"Even", {96, 64}, Fill::Random},
-        Case{"Flat", {37, 5}, Fill::Random, 0, false}, Case{"Opaque", {48, 33}, Fill::Opaque},
-        Case{"Transparent", {20, 20}, Fill::Transparent}, Case{"EveryPair", {256, 256}, Fill::EveryPair},
-        Case{"Atlas", {136, 136}, Fill::SparseAtlas, 4}, Case{"FlatAtlas", {40, 40}, Fill::SparseAtlas, 4, false},
-        Case{"AtlasOfOddTiles", {21, 21}, Fill::Random, 3}, Case{"AtlasWithASpareEdge", {50, 47}, Fill::Random, 3},
+        Case{"Flat", {37, 5}, Fill::Random, 0, false}, Case{"FlatBands", {300, 109}, Fill::Random, 0, false},
+        Case{"Opaque", {48, 33}, Fill::Opaque}, Case{"Transparent", {20, 20}, Fill::Transparent},
+        Case{"EveryPair", {256, 256}, Fill::EveryPair}, Case{"BandsAndAnOddRest", {300, 111}, Fill::Random},
+        Case{"BandsThatTakeOneRowMore", {300, 109}, Fill::Random},
+        Case{"BandsThatTakeTwoRowsMore", {301, 110}, Fill::Random}, Case{"Atlas", {136, 136}, Fill::SparseAtlas, 4},
+        Case{"FlatAtlas", {40, 40}, Fill::SparseAtlas, 4, false}, Case{"AtlasOfOddTiles", {21, 21}, Fill::Random, 3},
+        Case{"AtlasWithASpareEdge", {50, 47}, Fill::Random, 3},
+        Case{"AtlasOfBandedTiles", {600, 350}, Fill::SparseAtlas, 2},
         Case{"AtlasOfPixels", {4, 4}, Fill::SparseAtlas, 4}, Case{"EmptyAtlas", {16, 16}, Fill::Transparent, 2}),
     [](const auto& info) { return info.param.name; });
 

@@ -91,19 +91,19 @@ std::unique_ptr<std::uint8_t[]> Room(Size size) {
 /// of an odd side, and one for a side of one.
 int Covered(int length, int index, int count) { return index + 1 < count ? 2 : length - 2 * index; }
 
-/// The next level down, at half the size rounded down, from `in` into `out`. Each of its pixels is the mean of the two
-/// or three by two or three that it covers, so that an odd size loses no row or column. `sums` is room for a row's
-/// sums.
-void Halve(const std::uint8_t* in, Size inSize, std::uint8_t* out, std::vector<std::uint16_t>& sums) {
+/// Rows `first` to `end` of the next level down, at half the size rounded down, into `out`, which holds them from
+/// `first` on, from `in`, which holds the rows that they cover. Each of its pixels is the mean of the two or three by
+/// two or three that it covers, so that an odd size loses no row or column. `sums` is room for a row's sums.
+void Halve(const std::uint8_t* in, Size inSize, int first, int end, std::uint8_t* out,
+           std::vector<std::uint16_t>& sums) {
     const Size size = HalfSize(inSize);
+    const int width = 4 * inSize.x;
     if (inSize == size * 2) {
-        for (int y = 0; y < size.y; ++y, in += 8 * inSize.x, out += 4 * size.x)
-            HalveRow(in, in + 4 * inSize.x, out, size.x);
+        for (int y = first; y < end; ++y, in += 2 * width, out += 4 * size.x) HalveRow(in, in + width, out, size.x);
         return;
     }
-    const int width = 4 * inSize.x;
     sums.resize(width);
-    for (int y = 0; y < size.y; ++y, in += 2 * width) {
+    for (int y = first; y < end; ++y, in += 2 * width) {
         const int rows = Covered(inSize.y, y, size.y);
         std::copy(in, in + width, sums.begin());
         for (int row = 1; row < rows; ++row)
@@ -119,19 +119,60 @@ void Halve(const std::uint8_t* in, Size inSize, std::uint8_t* out, std::vector<s
     }
 }
 
-/// Hands `upload` `level`, whose pixels are in `pixels`, and with mipmaps each level below it down to one pixel, made
-/// in `spare` and `pixels` by turns. Software drivers make mipmaps slowly, one draw a level and a layer, so they are
-/// made here.
-void UploadLevels(GlTextures::Level level, std::uint8_t* pixels, std::uint8_t* spare, std::vector<std::uint16_t>& sums,
-                  bool mipmaps, const Upload& upload) {
-    for (;;) {
-        level.rgba = {pixels, 4 * std::size_t(level.size.x) * std::size_t(level.size.y)};
+std::span<const std::uint8_t> Whole(const std::uint8_t* pixels, Size size) {
+    return {pixels, 4 * std::size_t(size.x) * std::size_t(size.y)};
+}
+
+/// Pixels in a band of a top level: few enough that the band is still in the cache when it is halved, and that a
+/// large picture needs no whole copy of its own.
+constexpr int bandPixels = 16384;
+
+/// The rows of the band of a level of `size` that starts at `top`: an even count, and the rest if fewer than three
+/// would be left, so that the last row of the level below, which may cover three, lies in one band.
+int BandRows(Size size, int top) {
+    const int rows = std::max(2, bandPixels / size.x / 2 * 2);
+    return size.y - top - rows < 3 ? size.y - top : rows;
+}
+
+/// Room for what a layer's upload makes, which the layers of an atlas use in turn: a band of the top level, and the
+/// levels below by turns.
+struct Rooms {
+    Rooms(Size tile, bool mipmaps)
+        : band(Room({tile.x, std::min(BandRows(tile, 0) + 2, tile.y)})),
+          below(Room(mipmaps ? HalfSize(tile) : Size(0))),
+          spare(Room(mipmaps ? HalfSize(HalfSize(tile)) : Size(0))) {}
+
+    std::unique_ptr<std::uint8_t[]> band, below, spare;
+    std::vector<std::uint16_t> sums;  ///< Of a row, for halving an odd size.
+};
+
+/// Hands `upload` the top level of a layer, premultiplied from `in`, whose rows are `stride` pixels apart, a band at a
+/// time, and with mipmaps each level below it down to one pixel. Software drivers make mipmaps slowly, one draw a
+/// level and a layer, so they are made here.
+void UploadLayer(GlTextures::Level level, const std::uint8_t* in, int stride, bool mipmaps, Rooms& rooms,
+                 const Upload& upload) {
+    const Size size = level.size, half = HalfSize(size);
+    mipmaps = mipmaps && size != Size(1);
+    std::uint8_t *band = rooms.band.get(), *below = rooms.below.get(), *spare = rooms.spare.get();
+    for (int top = 0; top < size.y;) {
+        const int rows = BandRows(size, top);
+        for (int row = 0; row < rows; ++row)
+            PremultiplyRow(in + 4 * (top + row) * stride, band + 4 * row * size.x, size.x);
+        level.top = top;
+        level.rgba = Whole(band, {size.x, rows});
         upload(level);
-        if (!mipmaps || level.size == Size(1)) return;
-        Halve(pixels, level.size, spare, sums);
-        std::swap(pixels, spare);
+        top += rows;
+        if (mipmaps)
+            Halve(band, size, level.top / 2, top == size.y ? half.y : top / 2, below + 4 * level.top / 2 * half.x,
+                  rooms.sums);
+    }
+    for (level.top = 0; mipmaps; std::swap(below, spare)) {
         level.size = HalfSize(level.size);
         ++level.index;
+        level.rgba = Whole(below, level.size);
+        upload(level);
+        if (level.size == Size(1)) return;
+        Halve(below, level.size, 0, HalfSize(level.size).y, spare, rooms.sums);
     }
 }
 
@@ -150,23 +191,29 @@ bool Empty(const Picture& picture, Size corner, Size tile) {
 }
 
 void UploadGl(const GlTextures::Level& level, bool array) {
+    const int rows = level.Rows();
     if (!array) {
-        glTexImage2D(GL_TEXTURE_2D, level.index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.rgba.data());
+        const bool whole = rows == level.size.y;
+        if (level.top == 0)
+            glTexImage2D(GL_TEXTURE_2D, level.index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         whole ? level.rgba.data() : nullptr);
+        if (!whole)
+            glTexSubImage2D(GL_TEXTURE_2D, level.index, 0, level.top, level.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            level.rgba.data());
         return;
     }
-    if (level.layer == 0)
+    if (level.layer == 0 && level.top == 0)
         glTexImage3D(GL_TEXTURE_2D_ARRAY, level.index, GL_RGBA8, level.size.x, level.size.y, level.layers, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level.index, 0, 0, level.layer, level.size.x, level.size.y, 1, GL_RGBA,
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level.index, 0, level.top, level.layer, level.size.x, rows, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, level.rgba.data());
 }
 
 }  // namespace
 
-/// A picture is an atlas of one tile. Each tile is cut and premultiplied in one pass, into room that every tile uses in
-/// turn. Empty tiles at the end of the atlas get no layer: the array would be mostly room for tiles that nothing has
-/// drawn.
+/// A picture is an atlas of one tile. Each band of a tile is cut and premultiplied in one pass, into room that every
+/// band and tile uses in turn. Empty tiles at the end of the atlas get no layer: the array would be mostly room for
+/// tiles that nothing has drawn.
 void GlTextures::ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps, const Upload& upload) {
     const int tiles = std::max(atlasTiles, 1);
     const Size tile = picture.size / tiles;
@@ -174,17 +221,11 @@ void GlTextures::ForEachLevel(const Picture& picture, int atlasTiles, bool mipma
     const auto corner = [&](int layer) { return Size(layer % tiles, layer / tiles) * tile; };
     while (layers > 1 && Empty(picture, corner(layers - 1), tile)) --layers;
 
-    const auto pixels = Room(tile), spare = Room(mipmaps ? HalfSize(tile) : Size(0));
-    std::vector<std::uint16_t> sums;
-    for (int layer = 0; layer < layers; ++layer) {
-        const std::uint8_t* in = &picture.rgba[4 * (corner(layer).y * picture.size.x + corner(layer).x)];
-        if (tile.x == picture.size.x)  // Its rows follow each other: one long row.
-            PremultiplyRow(in, pixels.get(), tile.x * tile.y);
-        else
-            for (int y = 0; y < tile.y; ++y)
-                PremultiplyRow(in + 4 * y * picture.size.x, &pixels[4 * y * tile.x], tile.x);
-        UploadLevels({layer, layers, 0, tile, {}}, pixels.get(), spare.get(), sums, mipmaps, upload);
-    }
+    Rooms rooms(tile, mipmaps);
+    for (int layer = 0; layer < layers; ++layer)
+        UploadLayer({layer, layers, 0, tile, 0, {}},
+                    &picture.rgba[4 * (corner(layer).y * picture.size.x + corner(layer).x)], picture.size.x, mipmaps,
+                    rooms, upload);
 }
 
 GlTextures::~GlTextures() {

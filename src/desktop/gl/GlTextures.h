@@ -30,7 +30,10 @@ public:
         int layer = 0, layers = 1;  ///< Of an atlas; a picture is one layer.
         int index = 0;              ///< 0 at full size, and each next at half the size of the one before.
         Size size;
+        int top = 0;  ///< The first row that `rgba` holds: a large level comes in bands of rows, from the top down.
         std::span<const std::uint8_t> rgba;  ///< Alpha multiplied in, top row first. Gone once the call returns.
+
+        int Rows() const { return static_cast<int>(rgba.size() / (4 * std::size_t(size.x))); }
     };
 
     /// Makes what Bind uploads for a picture, or for an atlas of `atlasTiles` by `atlasTiles`, and hands it to
