@@ -176,18 +176,31 @@ void UploadLayer(GlTextures::Level level, const std::uint8_t* in, int stride, bo
     }
 }
 
-bool Empty(const Picture& picture, Size corner, Size tile) {
-    for (int y = 0; y < tile.y; ++y) {
-        const std::uint8_t* row = &picture.rgba[4 * ((corner.y + y) * picture.size.x + corner.x)];
-        std::uint32_t any = 0;
-        for (int x = 0; x < tile.x; ++x) {
-            std::uint32_t word;
-            std::memcpy(&word, row + 4 * x, sizeof word);
-            any |= word;
-        }
-        if (any >> 24) return false;
+/// The bits that any of `count` pixels has set.
+std::uint32_t AnyBits(const std::uint8_t* pixels, int count) {
+    std::uint32_t any = 0;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, pixels + 4 * i, sizeof word);
+        any |= word;
     }
-    return true;
+    return any;
+}
+
+/// The tiles of an atlas up to the last one that is not empty, and at least one. The rows are read from the bottom up
+/// as they lie in memory, a whole row of tiles at a time, which is far quicker than a tile at a time.
+int TilesInUse(const Picture& picture, int tiles, Size tile) {
+    std::vector<std::uint32_t> any(tiles);
+    for (int tileRow = tiles - 1; tileRow >= 0; --tileRow) {
+        std::ranges::fill(any, 0);
+        for (int y = 0; y < tile.y; ++y) {
+            const std::uint8_t* row = &picture.rgba[4 * (tileRow * tile.y + y) * picture.size.x];
+            for (int column = 0; column < tiles; ++column) any[column] |= AnyBits(row + 4 * column * tile.x, tile.x);
+        }
+        for (int column = tiles - 1; column >= 0; --column)
+            if (any[column] >> 24) return tileRow * tiles + column + 1;
+    }
+    return 1;
 }
 
 void UploadGl(const GlTextures::Level& level, bool array) {
@@ -217,9 +230,8 @@ void UploadGl(const GlTextures::Level& level, bool array) {
 void GlTextures::ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps, const Upload& upload) {
     const int tiles = std::max(atlasTiles, 1);
     const Size tile = picture.size / tiles;
-    int layers = tiles * tiles;
+    const int layers = tiles > 1 ? TilesInUse(picture, tiles, tile) : 1;
     const auto corner = [&](int layer) { return Size(layer % tiles, layer / tiles) * tile; };
-    while (layers > 1 && Empty(picture, corner(layers - 1), tile)) --layers;
 
     Rooms rooms(tile, mipmaps);
     for (int layer = 0; layer < layers; ++layer)
