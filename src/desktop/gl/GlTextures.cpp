@@ -44,6 +44,8 @@ static_assert([] {
     return true;
 }());
 
+/// `count` pixels with their alpha multiplied in. Each channel is multiplied by its factor alike, the alpha by 255,
+/// which leaves it as it is.
 template <int count>
 void PremultiplyPixels(const std::uint8_t* __restrict in, std::uint8_t* __restrict out) {
     std::array<std::uint32_t, count> words;
@@ -61,7 +63,7 @@ void PremultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width) {
     for (; width > 0; --width, in += 4, out += 4) PremultiplyPixels<1>(in, out);
 }
 
-/// Each pixel the rounded mean of the two by two that it covers.
+/// `count` pixels of the level below, each the rounded mean of the two by two that it covers.
 template <int count>
 void HalvePixels(const std::uint8_t* __restrict top, const std::uint8_t* __restrict bottom,
                  std::uint8_t* __restrict out) {

@@ -29,7 +29,7 @@ public:
     struct Level {
         int layer = 0, layers = 1;  ///< Of an atlas; a picture is one layer.
         int index = 0;              ///< 0 at full size, and each next at half the size of the one before.
-        Size size;
+        Size size;                  ///< Of the whole level.
         int top = 0;  ///< The first row that `rgba` holds: a large level comes in bands of rows, from the top down.
         std::span<const std::uint8_t> rgba;  ///< Alpha multiplied in, top row first. Gone once the call returns.
 
