@@ -1,6 +1,7 @@
 // Times the real scenes on the tests' harness: everything up to the finished draw list, and no rasterising.
 // Beside each opening stand the highest resident memory of the process while it opened the map, and what that peak
-// came to above the memory before the opening, per block of the map.
+// came to above the memory before the opening, per block of the map. The uploads time what the device is handed for
+// the block atlas and for a large drawing, up to the bytes and without the device, and give the memory that it took.
 //
 // usage: stridefall-bench [--map FILE] [Google Benchmark's options]
 
@@ -10,6 +11,8 @@
 #include <fstream>
 
 #include "Crowd.h"
+#include "desktop/DeviceProfile.h"
+#include "desktop/gl/GlTextures.h"
 #include "engine/data/Record.h"
 #include "game/maps/ActiveMapSO.h"
 #include "game/maps/MapLoadSaveSO.h"
@@ -129,6 +132,23 @@ void EditorFrame(benchmark::State& state, const std::string& mapText) {
     bench.Verify(state);
 }
 
+void Upload(benchmark::State& state, const std::string& drawing, float scale, int atlasTiles) {
+    const Picture picture = Picture::FromSvg(Files::Read(DesktopFolders({}).assets / drawing), scale);
+    ResidentPeak memory;
+    double rise = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        memory.Reset();
+        state.ResumeTiming();
+        GlTextures::ForEachLevel(picture, atlasTiles, true,
+                                 [](const GlTextures::Level& level) { benchmark::DoNotOptimize(level.rgba.data()); });
+        state.PauseTiming();
+        rise = std::max(rise, memory.Rise());
+        state.ResumeTiming();
+    }
+    state.counters["rise_MB"] = rise / 1024;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -147,6 +167,11 @@ int main(int argc, char** argv) try {
     add("RunFrame", frames, RunFrame);
     add("OpenEditor", openings, Opening, "BuildScene");
     add("EditorFrame", frames, EditorFrame);
+    const auto upload = [](const char* name, auto... arguments) {
+        benchmark::RegisterBenchmark(name, Upload, arguments...)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    upload("UploadAtlas", "art/blocks.svg", 2.f, 16);
+    upload("UploadPicture", "art/islands-left.svg", 1.f, 0);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 } catch (const std::exception& error) {
