@@ -64,8 +64,10 @@ Folders DesktopFolders(const std::optional<Path>& home) {
     const auto folder = [&](const char* name, const char* variable, const char* belowHome) {
         return home ? std::filesystem::absolute(*home) / name : XdgFolder(variable, belowHome);
     };
-    return {.assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets",
+    const Path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return {.assets = programFolder / "assets",
             .persistent = folder("data", "XDG_DATA_HOME", ".local/share") / "game",
             .temporary = folder("cache", "XDG_CACHE_HOME", ".cache"),
+            .drawn = programFolder / "drawn",
             .preferencesFile = folder("config", "XDG_CONFIG_HOME", ".config") / "preferences.json"};
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Drawings.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -53,6 +54,29 @@ TEST_F(DrawingsTest, AKeptDrawingIsTakenAsItIsUnlessItIsDamagedOrOfAnotherSize) 
     EXPECT_EQ(drawings.Draw(art, [](Vec2) { return 3.f; }).size, Size(120, 60));
     EXPECT_EQ(drawings.Draw(art + " ", half).size, Size(60, 30));
     EXPECT_EQ(Kept().size(), 3u) << "Another size, and other art, are other drawings";
+}
+
+TEST_F(DrawingsTest, ThoseDrawnAheadAreTakenFirstAndNeverReplaced) {
+    TempFolder ahead;
+    const Drawings both(folder.path, ahead.path);
+    const auto twice = [](Vec2) { return 2.f; };
+    const Path file = ahead.path / Drawings::Name(art, Size(80, 40));
+    Picture red(Size(80, 40));
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    Files::Write(file, red.ToPng());
+    EXPECT_EQ(both.Draw(art, twice).rgba, red.rgba);
+    EXPECT_THAT(Kept(), testing::IsEmpty());
+
+    Files::Write(file, "damaged");
+    EXPECT_EQ(both.Draw(art, twice).rgba, Picture::FromSvg(art, 2).rgba);
+    EXPECT_EQ(Files::Read(file), "damaged");
+    EXPECT_EQ(Kept().size(), 1u) << "Kept where the game keeps its own";
+
+    // The build draws the block atlas ahead, at the size that the world asks for.
+    const std::string atlas = Files::Read(BuildPath("assets/art/blocks.svg"));
+    const Drawings built(folder.path, BuildPath("drawn"));
+    EXPECT_EQ(built.Draw(atlas, twice).rgba, Picture::FromSvg(atlas, 2).rgba);
+    EXPECT_THAT(Kept(), testing::SizeIs(1)) << "Nothing was drawn";
 }
 
 TEST_F(DrawingsTest, TheLeastRecentlyUsedGoOnceThereAreTooMany) {

@@ -24,5 +24,6 @@ struct Folders {
     Path assets;      ///< Shipped with the game.
     Path persistent;  ///< The player's data.
     Path temporary;   ///< May be emptied by the system.
+    Path drawn;       ///< Drawings of the art that the build made, in Drawings' names; any may be missing.
     Path preferencesFile;
 };

@@ -59,9 +59,16 @@ Picture Drawings::Draw(std::string_view svg, const std::function<float(Vec2)>& s
     if (!own) return Picture::FromSvg(svg, scaleFor);
 
     const Size size = Picture::SvgSize(*own, scaleFor(Vec2(*own)));
-    // The library's version is in the name too: another might draw the same art a little otherwise.
-    const Path file = folder / fmt::format("{:016x}-{}-{}x{}.png", Fingerprint(svg), LIBRSVG_VERSION, size.x, size.y);
-    if (auto picture = Kept(file, size)) return std::move(*picture);
+    const std::string name = Name(svg, size);
+    if (!drawnAhead.empty())
+        if (auto picture = Read(drawnAhead / name, size)) return std::move(*picture);
+    const Path file = folder / name;
+    if (auto picture = Read(file, size)) {
+        // Used now, so it is among the last to go.
+        std::error_code ignored;
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
+        return std::move(*picture);
+    }
 
     Picture picture = Picture::FromSvg(svg, scaleFor);
     // Kept only when the drawing agrees with the size read above, which is what the next start looks for.
@@ -69,19 +76,21 @@ Picture Drawings::Draw(std::string_view svg, const std::function<float(Vec2)>& s
     return picture;
 }
 
-std::optional<Picture> Drawings::Kept(const Path& file, Size size) const {
+std::string Drawings::Name(std::string_view svg, Size size) {
+    // The library's version is in it too: another might draw the same art a little otherwise.
+    return fmt::format("{:016x}-{}-{}x{}.png", Fingerprint(svg), LIBRSVG_VERSION, size.x, size.y);
+}
+
+std::optional<Picture> Drawings::Read(const Path& file, Size size) {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file, missing)) return std::nullopt;
     try {
         Picture picture = Picture::Decode(Files::Read(file));
-        if (picture.size != size) return std::nullopt;
-        // Used now, so it is among the last to go.
-        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), missing);
-        return picture;
+        if (picture.size == size) return picture;
     } catch (const std::exception& error) {
         Log::Warning("A kept drawing cannot be read, so it is drawn again: {} ({})", file.string(), error.what());
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 void Drawings::Keep(const Path& file, const Picture& picture) const {

@@ -11,14 +11,17 @@
 /// The shipped SVG art as it was last drawn at each size, kept in a folder as PNG. Decoding a drawing takes a fraction
 /// of drawing it again, which a player feels at start, where the boot screen and the menu draw all their art at once.
 /// A drawing is known by its SVG and its size in pixels, so art that changes, or a window of another size, simply
-/// draws anew; the least recently used go once more than `kept` are there.
+/// draws anew; the least recently used go once more than `kept` are there. The build draws ahead the art that is only
+/// ever drawn at one size, into a folder that is read before that one and never written, so that even the first start
+/// need not draw it.
 class Drawings {
 public:
     static constexpr int kept = 200;
 
-    explicit Drawings(Path folder) : folder(std::move(folder)) {}
-    /// The game's own, among what the system may empty.
-    explicit Drawings(const Folders& folders) : Drawings(folders.temporary / "drawings") {}
+    explicit Drawings(Path folder, Path drawnAhead = {})
+        : folder(std::move(folder)), drawnAhead(std::move(drawnAhead)) {}
+    /// The game's own, among what the system may empty, and the build's.
+    explicit Drawings(const Folders& folders) : Drawings(folders.temporary / "drawings", folders.drawn) {}
 
     /// `svg` at the scale that `scaleFor` gives for its own size, as Picture::FromSvg draws it.
     Picture Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const;
@@ -27,9 +30,13 @@ public:
     /// otherwise (in other units, or only as a view box), which leaves the drawing to find it.
     static std::optional<glm::dvec2> OwnSize(std::string_view svg);
 
+    /// The name of the file that holds `svg` drawn at `size`.
+    static std::string Name(std::string_view svg, Size size);
+
 private:
-    std::optional<Picture> Kept(const Path& file, Size size) const;
+    /// The picture in `file`, if it is there and of `size`.
+    static std::optional<Picture> Read(const Path& file, Size size);
     void Keep(const Path& file, const Picture& picture) const;
 
-    Path folder;
+    Path folder, drawnAhead;
 };

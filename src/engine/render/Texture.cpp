@@ -42,7 +42,7 @@ Sprite Texture::Load(const std::string& asset) {
     if (texture) return texture;
     const Path path = AssetPath(asset);
     if (path.extension() == ".svg")
-        texture = Scalable(path.stem(), 2, [path](const Scaling& scaling) {
+        texture = Scalable(path.stem(), unaskedArtScale, [path](const Scaling& scaling) {
             return Drawings(Platform::Get().folders).Draw(Files::Read(path), scaling);
         });
     else

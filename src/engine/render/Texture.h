@@ -30,8 +30,10 @@ public:
     static Sprite Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make);
 
     /// A shipped SVG, PNG or JPEG, by its path below the assets folder. Read when first drawn. A drawing is rasterised
-    /// at the size at which the screen shows it, or at twice its own size where nothing says.
+    /// at the size at which the screen shows it, or at `unaskedArtScale` times its own size where nothing says; a
+    /// drawing kept from an earlier start, or drawn ahead by the build, is taken instead where it has that size.
     static Sprite Load(const std::string& asset);
+    static constexpr float unaskedArtScale = 2;
     /// Lets go of the shipped pictures that nothing uses any more, so that the device can free its copies.
     static void ForgetUnusedLoads();
 
