@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Drawings.h"
+#include "engine/render/TextLayout.h"
 #include "scenes/Game.h"
 #include "services/LocalServices.h"
 
@@ -60,6 +61,7 @@ void Play(const Options& options, DeviceProfile profile) {
         throw std::runtime_error("The game's assets are missing from " + folders.assets.string());
 
     const Log::Listener printer = PrintLog(options.verbose);
+    std::jthread fonts(TextLayout::Prepare);  // While the window opens, which takes a while.
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
     window->SetIcon(Drawings(folders).Draw(Files::Read(folders.assets / "art/icon.svg"), [](Vec2) { return 1.f; }));
     Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
@@ -73,6 +75,7 @@ void Play(const Options& options, DeviceProfile profile) {
     std::optional<Services::LocalServices> builtIn;
     if (!options.services) builtIn.emplace(BuiltInServices(folders));
 
+    fonts.join();
     Engine engine(platform, std::random_device()());
     InstallGame(builtIn ? builtIn->Url() : *options.services);
     RunFrames(engine, *window);

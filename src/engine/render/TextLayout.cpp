@@ -83,6 +83,16 @@ Sprite GlyphSprite(const std::string& name, const std::string& text, const char*
 
 }  // namespace
 
+void TextLayout::Prepare() noexcept {
+    try {
+        for (const int weight : {500, 800}) TextLayout("Stridefall 0123456789", {.weight = weight});
+        TextLayout("settings", {.family = "Material Icons"});
+        TextLayout(Strings::FromCodePoints(U"\U0001F1EC\U0001F1E7"), {.family = "Noto Color Emoji"});
+    } catch (const std::exception&) {
+        // Then the first text finds them itself.
+    }
+}
+
 TextLayout::TextLayout(const std::string& text, const TextStyle& style, float scale, Vec2 limit)
     : layout(pango_layout_new(SharedContext()), g_object_unref),
       color(style.color),

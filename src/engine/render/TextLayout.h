@@ -28,6 +28,10 @@ public:
     /// What does not fit `limit` is wrapped, if the style allows, and then ends in an ellipsis. 0 is no limit.
     TextLayout(const std::string& text, const TextStyle& style, float scale = 1, Vec2 limit = {});
 
+    /// Finds and opens the fonts that the first screens use, which the first text laid out would otherwise wait for.
+    /// Meant for another thread while the window opens; no text may be laid out until it has returned.
+    static void Prepare() noexcept;
+
     Vec2 Extent() const { return extent; }
     bool IsCutShort() const;
 
