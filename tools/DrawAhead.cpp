@@ -12,14 +12,14 @@ int main(int argc, char** argv) try {
     if (argc != 4) throw std::runtime_error("usage: draw-ahead DRAWING FOLDER STAMP");
     const Path drawing = argv[1], folder = argv[2], stamp = argv[3];
     const std::string svg = Files::Read(drawing);
-    const auto own = Drawings::OwnSize(svg);
-    if (!own) throw std::runtime_error(drawing.string() + " gives no size in pixels that the game could look for");
-    // As Texture does for a drawing that no place asks to be sharper.
-    const float scale = std::min(Texture::unaskedArtScale, Picture::longestSide / float(std::max(own->x, own->y)));
-    const std::string name = Drawings::Name(svg, Picture::SvgSize(*own, scale));
+    // Made as Texture::Load makes it where no place asks for a scale, and kept under the name that the game looks for.
+    const Sprite texture =
+        Texture::Scalable(drawing.stem(), Texture::unaskedArtScale,
+                          [&](const Texture::Scaling& scaling) { return Drawings(folder).Draw(svg, scaling); });
+    const std::string name = Drawings::Name(svg, texture->Pixels().size);
+    if (!Files::Exists(folder / name))
+        throw std::runtime_error(drawing.string() + " could not be drawn under a name that the game looks for");
 
-    std::filesystem::create_directories(folder);
-    Files::Write(folder / name, Picture::FromSvg(svg, scale).ToPng());
     if (Files::Exists(stamp))
         if (const std::string before = Files::Read(stamp); before != name) std::filesystem::remove(folder / before);
     std::filesystem::create_directories(stamp.parent_path());
