@@ -37,12 +37,13 @@ void RunFrames(Engine& engine, SdlWindow& window) {
     auto last = Clock::now(), due = last;
     while (!Application::quitting) {
         const auto now = Clock::now();
-        const bool newScene = engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        const bool atOnce = engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         window.Present();
 
-        // A scene that has just come in is shown as soon as it can be: the pace is for the frames that follow.
-        due = newScene ? Clock::now()
-                       : std::max(due + Clock::duration(std::chrono::seconds(1)) / *Application::targetFrameRate, now);
+        // A scene that has just come in, or what a routine was waiting for, is shown as soon as it can be: the pace
+        // is for the frames that follow.
+        due = atOnce ? Clock::now()
+                     : std::max(due + Clock::duration(std::chrono::seconds(1)) / *Application::targetFrameRate, now);
         std::this_thread::sleep_until(due);
     }
 }

@@ -51,6 +51,7 @@ bool Engine::Step(double seconds) {
     }
     world.RunUpdates();
     world.scheduler.RunTimers();
+    const std::uint64_t arrivals = Wait::Arrivals();
     world.scheduler.ResumeRoutines(Wait::Phase::AfterUpdates);
     world.RunStarts();  // What was shown in this frame is not drawn unprepared.
     world.RunLateUpdates();
@@ -59,7 +60,7 @@ bool Engine::Step(double seconds) {
     Guarded([this] { Draw(); });
     world.scheduler.ResumeRoutines(Wait::Phase::EndOfFrame);
     // The new scene has taken what it shares with the old one, and the art of the old alone can go.
-    if (!SceneList::ApplyPendingLoad()) return false;
+    if (!SceneList::ApplyPendingLoad()) return Wait::Arrivals() != arrivals;
     Texture::ForgetUnusedLoads();
     return true;
 }

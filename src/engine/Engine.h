@@ -11,8 +11,9 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
 
-    /// One whole frame. The caller owns the clock: `seconds` is the time since the last step. Says whether the frame
-    /// ended by loading another scene, whose first frame is worth drawing at once.
+    /// One whole frame. The caller owns the clock: `seconds` is the time since the last step. Says whether the next
+    /// frame is worth starting at once: this one ended by loading another scene, whose first frame is worth drawing,
+    /// or a reply or a worker's result came in after the routines had looked for theirs.
     bool Step(double seconds);
 
 private:

@@ -41,8 +41,8 @@ public:
     // Time
 
     void Step(int frames = 1);
-    /// One frame, saying whether it ended by loading another scene.
-    bool StepIntoScene() { return engine.value().Step(frameTime); }
+    /// One frame, saying whether the next is worth starting at once.
+    bool StepSayingWhetherAtOnce() { return engine.value().Step(frameTime); }
     void Advance(Duration time);
 
     /// Steps until `done`, for at most `limit` of game time. Workers and requests take real time, so the clock is held

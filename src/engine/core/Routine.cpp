@@ -1,6 +1,16 @@
 #include "engine/core/Routine.h"
 
+#include <atomic>
+
 #include "engine/core/Time.h"
+
+namespace {
+std::atomic<std::uint64_t> arrivals = 0;
+}
+
+void Wait::NoteArrival() { arrivals.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t Wait::Arrivals() { return arrivals.load(std::memory_order_relaxed); }
 
 Seconds::Seconds(double seconds) : due(Time::Now() + seconds), firstFrame(Time::FrameCount() + 1) {}
 

@@ -78,6 +78,12 @@ public:
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle waiter) { *waiter.promise().cursor = {waiter, this}; }
     void await_resume() const {}
+
+    /// For a wait that another thread meets, such as a reply or a worker's result: called there as it is met. The
+    /// engine counts these, so that what comes in just after the routines looked need not wait out a whole frame.
+    static void NoteArrival();
+    /// How many have come in so far. For any thread.
+    static std::uint64_t Arrivals();
 };
 
 /// Goes on when game time has moved this far, in the next frame at the earliest.

@@ -37,6 +37,7 @@ public:
                 shared->failure = std::current_exception();
             }
             shared->done.store(true, std::memory_order_release);
+            Wait::NoteArrival();
         });
     }
 

@@ -49,6 +49,7 @@ Send::Send(Request request) : exchange(std::make_shared<Exchange>()) {
     exchange->ticket = client->Start(std::move(request), [exchange = exchange](Response response) {
         exchange->response = std::move(response);
         exchange->done.store(true, std::memory_order_release);
+        Wait::NoteArrival();
     });
 }
 
