@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -62,7 +63,12 @@ void Play(const Options& options, DeviceProfile profile) {
         throw std::runtime_error("The game's assets are missing from " + folders.assets.string());
 
     const Log::Listener printer = PrintLog(options.verbose);
-    std::jthread fonts(TextLayout::Prepare);  // While the window opens, which takes a while.
+    // The window takes a while to open, and these need nothing of it.
+    std::jthread fonts(TextLayout::Prepare);
+    auto builtIn = std::async(std::launch::async, [&]() -> std::unique_ptr<Services::LocalServices> {
+        if (options.services) return nullptr;
+        return std::make_unique<Services::LocalServices>(BuiltInServices(folders));
+    });
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
     window->SetIcon(Drawings(folders).Draw(Files::Read(folders.assets / "art/icon.svg"), [](Vec2) { return 1.f; }));
     Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
@@ -73,12 +79,10 @@ void Play(const Options& options, DeviceProfile profile) {
     platform.openVideo = OpenVideoThroughModule;
     profile.ApplyTo(platform);
 
-    std::optional<Services::LocalServices> builtIn;
-    if (!options.services) builtIn.emplace(BuiltInServices(folders));
-
+    const std::unique_ptr<Services::LocalServices> services = builtIn.get();
     fonts.join();
     Engine engine(platform, std::random_device()());
-    InstallGame(builtIn ? builtIn->Url() : *options.services);
+    InstallGame(services ? services->Url() : *options.services);
     RunFrames(engine, *window);
 }
 
