@@ -12,5 +12,6 @@ inline constexpr Language languages[]{{"en", "GB", "English"},   {"fr", "FR", "F
                                       {"pt", "PT", "Português"}, {"ru", "RU", "Русский"},  {"es", "ES", "Español"},
                                       {"tr", "TR", "Türkçe"},    {"zh", "CN", "简体中文"}};
 
-/// Gives TranslateSO its flags, and the files of assets/translations merged into one document.
+/// Gives TranslateSO its flags, and the files of assets/translations merged into one document, which it starts
+/// merging at once.
 void ShipTranslations();
