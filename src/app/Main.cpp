@@ -35,6 +35,9 @@ void WarnOnTerminal(const std::string& text) { fmt::print(stderr, "[warning] {}\
 
 void RunFrames(Engine& engine, SdlWindow& window) {
     using Clock = std::chrono::steady_clock;
+    // The first frame only brings in the first scene: it has nothing to show, and the window shows that one sooner
+    // without it.
+    engine.Step(0);
     auto last = Clock::now(), due = last;
     while (!Application::quitting) {
         const auto now = Clock::now();
