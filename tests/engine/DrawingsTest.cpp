@@ -79,6 +79,21 @@ TEST_F(DrawingsTest, ThoseDrawnAheadAreTakenFirstAndNeverReplaced) {
     EXPECT_THAT(Kept(), testing::SizeIs(1)) << "Nothing was drawn";
 }
 
+TEST_F(DrawingsTest, FindingTakesWhatIsKeptAndNeitherDrawsNorKeepsNorPassesDamageBy) {
+    const auto twice = [](Vec2) { return 2.f; };
+    EXPECT_FALSE(drawings.Find(art, twice));
+    EXPECT_THAT(Kept(), testing::IsEmpty());
+
+    const Picture drawn = drawings.Draw(art, twice);
+    ASSERT_TRUE(drawings.Find(art, twice));
+    EXPECT_EQ(drawings.Find(art, twice)->rgba, drawn.rgba);
+
+    Files::Write(Kept().front(), "damaged");
+    EXPECT_FALSE(drawings.Find(art, twice));
+    EXPECT_EQ(Files::Read(Kept().front()), "damaged") << "Left to the drawing, which says so";
+    EXPECT_FALSE(drawings.Find("<svg viewBox=\"0 0 4 4\"/>", twice)) << "A size that only drawing tells";
+}
+
 TEST_F(DrawingsTest, TheLeastRecentlyUsedGoOnceThereAreTooMany) {
     const auto Line = [](int width) {
         return fmt::format(

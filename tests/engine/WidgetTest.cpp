@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/core/Worker.h"
 #include "engine/input/Input.h"
 #include "scenes/theme/Builders.h"
 #include "support/EngineTest.h"
@@ -100,6 +103,50 @@ TEST_F(Widgets, ArtIsMadeAsSharpAsItIsShownAndSharperWhenTheWindowGrows) {
     Step();
     EXPECT_THAT(scales, testing::ElementsAre(2.4f, 4.8f)) << "A smaller place makes nothing again";
     EXPECT_EQ(Texture::Load("art/blocks.svg")->PixelSize(), Size(1024)) << "Unless shown, at twice its own size";
+}
+
+TEST_F(Widgets, ArtMadeAheadIsTakenUnlessAPlaceAskedForMoreMeanwhile) {
+    int made = 0, found = 0;
+    const auto art = [&made, &found](bool findable) {
+        const auto picture = [](const Texture::Scaling& scaling) {
+            return Picture(Size(glm::round(Vec2(50, 25) * scaling({50, 25}))));
+        };
+        return Texture::Scalable(
+            "Art", 2,
+            [&made, picture](const Texture::Scaling& scaling) {
+                ++made;
+                return picture(scaling);
+            },
+            [&found, picture, findable](const Texture::Scaling& scaling) -> std::optional<Picture> {
+                ++found;
+                return findable ? std::optional(picture(scaling)) : std::nullopt;
+            });
+    };
+    const auto makeAhead = [&](const Sprite& sprite) {
+        sprite->MakeAhead();
+        while (!WorkerPool::Idle()) std::this_thread::yield();
+    };
+
+    const Sprite world = art(true);
+    makeAhead(world);
+    EXPECT_EQ(world->PixelSize(), Size(100, 50));
+    EXPECT_EQ(made, 0);
+    world->LetGoOfPixels();
+    makeAhead(world);
+    EXPECT_EQ(found, 1) << "Once made, it is made again only as it is needed";
+
+    const Sprite unfound = art(false);
+    makeAhead(unfound);
+    EXPECT_EQ(unfound->PixelSize(), Size(100, 50));
+    EXPECT_EQ(made, 1);
+
+    const Sprite shown = art(true);
+    makeAhead(shown);
+    Ui::Art(*canvas, "Shown", shown, {300, 150});
+    Step();
+    EXPECT_EQ(shown->PixelSize(), Size(300, 150));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(found, 3);
 }
 
 TEST_F(Widgets, ArtThatCannotBeMadeSharperIsMadeOnce) {

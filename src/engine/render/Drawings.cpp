@@ -55,25 +55,40 @@ std::optional<glm::dvec2> Drawings::OwnSize(std::string_view svg) {
 }
 
 Picture Drawings::Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const {
+    std::optional<Place> place = Look(svg, scaleFor, [](const Path& file, const std::exception& why) {
+        Log::Warning("A kept drawing cannot be read, so it is drawn again: {} ({})", file.string(), why.what());
+    });
+    if (place && place->found) return std::move(*place->found);
+
+    Picture picture = Picture::FromSvg(svg, scaleFor);
+    // Kept only when the drawing agrees with the size read above, which is what the next start looks for.
+    if (place && picture.size == place->size) Keep(place->file, picture);
+    return picture;
+}
+
+std::optional<Picture> Drawings::Find(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const {
+    bool damage = false;
+    std::optional<Place> place = Look(svg, scaleFor, [&damage](const Path&, const std::exception&) { damage = true; });
+    if (!place || damage) return std::nullopt;
+    return std::move(place->found);
+}
+
+std::optional<Drawings::Place> Drawings::Look(std::string_view svg, const std::function<float(Vec2)>& scaleFor,
+                                              const Damaged& damaged) const {
     const auto own = OwnSize(svg);
-    if (!own) return Picture::FromSvg(svg, scaleFor);
+    if (!own) return std::nullopt;
 
     const Size size = Picture::SvgSize(*own, scaleFor(Vec2(*own)));
     const std::string name = Name(svg, size);
     if (!drawnAhead.empty())
-        if (auto picture = Read(drawnAhead / name, size)) return std::move(*picture);
-    const Path file = folder / name;
-    if (auto picture = Read(file, size)) {
+        if (auto picture = Read(drawnAhead / name, size, damaged)) return Place{size, {}, std::move(picture)};
+    Place place{size, folder / name, Read(folder / name, size, damaged)};
+    if (place.found) {
         // Used now, so it is among the last to go.
         std::error_code ignored;
-        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ignored);
-        return std::move(*picture);
+        std::filesystem::last_write_time(place.file, std::filesystem::file_time_type::clock::now(), ignored);
     }
-
-    Picture picture = Picture::FromSvg(svg, scaleFor);
-    // Kept only when the drawing agrees with the size read above, which is what the next start looks for.
-    if (picture.size == size) Keep(file, picture);
-    return picture;
+    return place;
 }
 
 std::string Drawings::Name(std::string_view svg, Size size) {
@@ -81,14 +96,14 @@ std::string Drawings::Name(std::string_view svg, Size size) {
     return fmt::format("{:016x}-{}-{}x{}.png", Fingerprint(svg), LIBRSVG_VERSION, size.x, size.y);
 }
 
-std::optional<Picture> Drawings::Read(const Path& file, Size size) {
+std::optional<Picture> Drawings::Read(const Path& file, Size size, const Damaged& damaged) {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file, missing)) return std::nullopt;
     try {
         Picture picture = Picture::Decode(Files::Read(file));
         if (picture.size == size) return picture;
     } catch (const std::exception& error) {
-        Log::Warning("A kept drawing cannot be read, so it is drawn again: {} ({})", file.string(), error.what());
+        damaged(file, error);
     }
     return std::nullopt;
 }

@@ -25,6 +25,9 @@ public:
 
     /// `svg` at the scale that `scaleFor` gives for its own size, as Picture::FromSvg draws it.
     Picture Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const;
+    /// What Draw gives where the drawing is kept or drawn ahead, read without drawing, keeping or logging anything, so
+    /// on any thread; none where it is not there or cannot be read, which Draw then finds out and says.
+    std::optional<Picture> Find(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const;
 
     /// The size that the root element gives in plain pixels, read without drawing anything; none when it gives it
     /// otherwise (in other units, or only as a view box), which leaves the drawing to find it.
@@ -34,8 +37,18 @@ public:
     static std::string Name(std::string_view svg, Size size);
 
 private:
+    /// Where the drawing of an SVG at some size is, or is to be kept.
+    struct Place {
+        Size size;
+        Path file;
+        std::optional<Picture> found;
+    };
+    using Damaged = std::function<void(const Path& file, const std::exception& why)>;
+    /// None for an SVG whose own size cannot be read. A file that cannot be read is told to `damaged` and passed by.
+    std::optional<Place> Look(std::string_view svg, const std::function<float(Vec2)>& scaleFor,
+                              const Damaged& damaged) const;
     /// The picture in `file`, if it is there and of `size`.
-    static std::optional<Picture> Read(const Path& file, Size size);
+    static std::optional<Picture> Read(const Path& file, Size size, const Damaged& damaged);
     void Keep(const Path& file, const Picture& picture) const;
 
     Path folder, drawnAhead;

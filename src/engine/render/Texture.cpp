@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessWide.h"
+#include "engine/core/Worker.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Drawings.h"
 
@@ -21,10 +22,12 @@ Sprite Texture::Lazy(std::string name, std::function<Picture()> make) {
     return texture;
 }
 
-Sprite Texture::Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make) {
+Sprite Texture::Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make,
+                         std::function<std::optional<Picture>(const Scaling&)> find) {
     Sprite texture = Lazy(std::move(name), {});
     texture->unasked = unasked;
     texture->makeScaled = std::move(make);
+    texture->find = std::move(find);
     return texture;
 }
 
@@ -42,9 +45,14 @@ Sprite Texture::Load(const std::string& asset) {
     if (texture) return texture;
     const Path path = AssetPath(asset);
     if (path.extension() == ".svg")
-        texture = Scalable(path.stem(), unaskedArtScale, [path](const Scaling& scaling) {
-            return Drawings(Platform::Get().folders).Draw(Files::Read(path), scaling);
-        });
+        texture = Scalable(
+            path.stem(), unaskedArtScale,
+            [path](const Scaling& scaling) {
+                return Drawings(Platform::Get().folders).Draw(Files::Read(path), scaling);
+            },
+            [path, drawings = Drawings(Platform::Get().folders)](const Scaling& scaling) {
+                return drawings.Find(Files::Read(path), scaling);
+            });
     else
         texture = Lazy(path.stem(), [path] { return Picture::Decode(Files::Read(path)); });
     return texture;
@@ -54,8 +62,44 @@ void Texture::ForgetUnusedLoads() {
     std::erase_if(Loaded(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void Texture::MakeAhead() {
+    if (!find || picture || size != Size() || ahead.valid()) return;
+    auto made = std::make_shared<std::promise<Ahead>>();
+    ahead = made->get_future();
+    WorkerPool::Queue([find = find, places = places, unasked = unasked, made] {
+        Ahead ahead;
+        try {
+            ahead.picture = find([&](Vec2 ownSize) {
+                ahead.own = ownSize;
+                return ahead.asked = ScaleFor(ownSize, places, unasked);
+            });
+        } catch (const std::exception&) {
+            // Made as usual then, which says what went wrong.
+        }
+        made->set_value(std::move(ahead));
+    });
+}
+
+bool Texture::TakeAhead() {
+    if (!ahead.valid()) return false;
+    // Work queued before it may hold it up for longer than making it here takes.
+    if (ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ahead = {};
+        return false;
+    }
+    Ahead made = ahead.get();
+    // A place that came since may ask for more.
+    if (!made.picture || !made.own || !makeScaled || ScaleFor(*made.own) != made.asked) return false;
+    picture = std::move(made.picture);
+    own = made.own;
+    asked = made.asked;
+    scale = std::min(picture->size.x / own->x, picture->size.y / own->y);
+    size = picture->size;
+    return true;
+}
+
 const Picture& Texture::Pixels() {
-    if (!picture) {
+    if (!picture && !TakeAhead()) {
         picture.emplace(Size(1));
         Guarded([this] {
             // Each stays empty if making fails, so that the error is logged once.
@@ -90,6 +134,8 @@ Size Texture::PixelSize() { return picture || size == Size() ? Pixels().size : s
 void Texture::Replace(Picture newPicture) {
     make = {};  // What it made is gone: the new pixels are kept, not let go and made wrongly again.
     makeScaled = {};
+    find = {};
+    ahead = {};
     picture = std::move(newPicture);
     size = picture->size;
     ++revision;
@@ -123,7 +169,7 @@ float Texture::ScaleFor(Vec2 ownSize, Place place) {
     return place.cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
 }
 
-float Texture::ScaleFor(Vec2 ownSize) const {
+float Texture::ScaleFor(Vec2 ownSize, const std::vector<Place>& places, float unasked) {
     float wanted = places.empty() ? unasked : 0;
     for (const Place& place : places) wanted = std::max(wanted, ScaleFor(ownSize, place));
     return std::min(wanted, Picture::longestSide / std::max(ownSize.x, ownSize.y));

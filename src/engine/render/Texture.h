@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,16 +27,23 @@ public:
     static Sprite Lazy(std::string name, std::function<Picture()> make);
 
     /// Made when first needed, at the scale that the places where it is drawn ask for (see `Need`), or at
-    /// `unasked` times its own size if none did; and made again, sharper, when a place outgrows it.
-    static Sprite Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make);
+    /// `unasked` times its own size if none did; and made again, sharper, when a place outgrows it. `find`, if given,
+    /// is for `MakeAhead`: it gives the same picture where it can do so on any thread, and nothing otherwise.
+    static Sprite Scalable(std::string name, float unasked, std::function<Picture(const Scaling&)> make,
+                           std::function<std::optional<Picture>(const Scaling&)> find = {});
 
     /// A shipped SVG, PNG or JPEG, by its path below the assets folder. Read when first drawn. A drawing is rasterised
     /// at the size at which the screen shows it, or at `unaskedArtScale` times its own size where nothing says; a
-    /// drawing kept from an earlier start, or drawn ahead by the build, is taken instead where it has that size.
+    /// drawing kept from an earlier start, or drawn ahead by the build, is taken instead where it has that size, and
+    /// can then be made ahead.
     static Sprite Load(const std::string& asset);
     static constexpr float unaskedArtScale = 2;
     /// Lets go of the shipped pictures that nothing uses any more, so that the device can free its copies.
     static void ForgetUnusedLoads();
+
+    /// Starts making the pixels on a worker, at the scale asked for so far, if they have never been made and the
+    /// texture can be made there: for one that is about to be drawn where no place asks for more, as in the world.
+    void MakeAhead();
 
     const Picture& Pixels();
     /// Its pixels for a reader other than the device: made anew if they were let go, and then not kept.
@@ -62,11 +70,22 @@ private:
         Vec2 box;
         bool cover;
     };
+    /// What a worker made.
+    struct Ahead {
+        std::optional<Picture> picture;
+        std::optional<Vec2> own;
+        float asked = 0;
+    };
     static float ScaleFor(Vec2 ownSize, Place place);
-    float ScaleFor(Vec2 ownSize) const;
+    static float ScaleFor(Vec2 ownSize, const std::vector<Place>& places, float unasked);
+    float ScaleFor(Vec2 ownSize) const { return ScaleFor(ownSize, places, unasked); }
+    /// Takes what the worker made, if it still serves.
+    bool TakeAhead();
 
     std::function<Picture()> make;
     std::function<Picture(const Scaling&)> makeScaled;
+    std::function<std::optional<Picture>(const Scaling&)> find;
+    std::future<Ahead> ahead;
     float unasked = 1;
     std::vector<Place> places;  ///< Where it is drawn, as far as they ask for more than the others.
     std::optional<Vec2> own;    ///< Its size at a scale of 1, once made.

@@ -57,8 +57,9 @@ static_assert(std::size(kinds) == Blocks::count);
 static_assert(Blocks::Finish == TypesConfig::MapItemsConfigSO::finishIndex);
 
 SharedMaterial AtlasMaterial(Material::Blend blend, bool lit = true) {
-    return Material::Make(
-        {.texture = Texture::Load("art/blocks.svg"), .blend = blend, .lit = lit, .atlasTiles = atlasTiles});
+    const Sprite atlas = Texture::Load("art/blocks.svg");
+    atlas->MakeAhead();  // The largest picture of all, and wanted by the first frame that shows a block.
+    return Material::Make({.texture = atlas, .blend = blend, .lit = lit, .atlasTiles = atlasTiles});
 }
 
 SharedMaterial MaterialOf(CubeType type) {
