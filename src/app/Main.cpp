@@ -44,8 +44,8 @@ void RunFrames(Engine& engine, SdlWindow& window) {
         const bool atOnce = engine.Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         window.Present();
 
-        // A scene that has just come in, or what a routine was waiting for, is shown as soon as it can be: the pace
-        // is for the frames that follow.
+        // A scene that has just come in, or a reply that a routine was waiting for, is shown as soon as it can be:
+        // the pace is for the frames that follow.
         due = atOnce ? Clock::now()
                      : std::max(due + Clock::duration(std::chrono::seconds(1)) / *Application::targetFrameRate, now);
         std::this_thread::sleep_until(due);

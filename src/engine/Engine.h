@@ -13,7 +13,7 @@ public:
 
     /// One whole frame. The caller owns the clock: `seconds` is the time since the last step. Says whether the next
     /// frame is worth starting at once: this one ended by loading another scene, whose first frame is worth drawing,
-    /// or a reply or a worker's result came in after the routines had looked for theirs.
+    /// or a reply came in after the routines had looked for theirs.
     bool Step(double seconds);
 
 private:

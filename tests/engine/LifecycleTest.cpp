@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/core/Event.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/StateAsset.h"
@@ -58,26 +56,6 @@ struct Actor : Component {
     Routine Shout(std::string word) {
         story->push_back(co_await Worker([](const std::string& text) { return text + "!"; }, word));
     }
-
-    Routine AwaitGate() {
-        co_await Worker([] {
-            while (!gateOpen) std::this_thread::yield();
-        });
-        story->push_back("through");
-    }
-
-    static inline std::atomic<bool> gateOpen = false;
-};
-
-/// Opens the gate in its late update, once asked, and waits there until the worker has gone through.
-struct Gatekeeper : Component {
-    void LateUpdate() override {
-        if (!std::exchange(opening, false)) return;
-        Actor::gateOpen = true;
-        while (!WorkerPool::Idle()) std::this_thread::yield();
-    }
-
-    bool opening = false;
 };
 
 /// Does its errand on its first update.
@@ -202,7 +180,7 @@ TEST_F(Lifecycle, KeptObjectsSurviveAReloadAndAnUnknownSceneChangesNothing) {
     EXPECT_FALSE(plain);
 }
 
-TEST_F(Lifecycle, AFrameSaysWhetherItEndedByLoadingASceneOrWithAResultThatRoutinesHaveNotSeen) {
+TEST_F(Lifecycle, AFrameSaysWhetherItEndedByLoadingAScene) {
     AllowError("not in this build");
     SceneList::Add("Next", [] {});
     EXPECT_FALSE(StepSayingWhetherAtOnce());
@@ -211,17 +189,6 @@ TEST_F(Lifecycle, AFrameSaysWhetherItEndedByLoadingASceneOrWithAResultThatRoutin
     EXPECT_FALSE(StepSayingWhetherAtOnce());
     SceneList::Load("Nowhere");
     EXPECT_FALSE(StepSayingWhetherAtOnce());
-
-    Actor& actor = NewActor();
-    Gatekeeper& keeper = actor.Owner().Add<Gatekeeper>();
-    Actor::gateOpen = false;
-    actor.StartRoutine(actor.AwaitGate());
-    EXPECT_FALSE(StepSayingWhetherAtOnce());
-    keeper.opening = true;
-    EXPECT_TRUE(StepSayingWhetherAtOnce());  // The worker finished after the routines had looked.
-    EXPECT_THAT(Told(), IsEmpty());
-    EXPECT_FALSE(StepSayingWhetherAtOnce());
-    EXPECT_THAT(Told(), ElementsAre("through"));
 }
 
 TEST_F(Lifecycle, ARestartResetsStateAssets) {

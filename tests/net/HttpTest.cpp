@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include <thread>
+
 #include "game/startup/WebRequest.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
@@ -85,6 +87,27 @@ TEST_F(Web, TellsHttpErrorsFromNetworkErrors) {
 TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
     ChildProcess impostor({"node", BuildPath("node/web-server.js"), "https"});
     EXPECT_THAT(Exchange(Http::Get("https://127.0.0.1:" + impostor.AwaitLine())).error, HasSubstr("certificate"));
+}
+
+TEST_F(Web, AReplyThatComesInAfterTheRoutinesLookedStartsTheNextFrameAtOnce) {
+    /// Asks in its late update, after the routines have looked for what they wait for, and waits there for the reply.
+    struct LateAsker : Component {
+        void LateUpdate() override {
+            if (!url) return;
+            StartRoutine(Ask(Http::Get(*std::exchange(url, {})), response));
+            while (!Http::Idle()) std::this_thread::yield();
+        }
+        std::optional<std::string> url;
+        std::optional<Http::Response> response;
+    };
+    LateAsker& asker = Object::Create("Asker").Add<LateAsker>();
+    EXPECT_FALSE(StepSayingWhetherAtOnce());
+    asker.url = base;
+    EXPECT_TRUE(StepSayingWhetherAtOnce());
+    EXPECT_FALSE(asker.response);
+    EXPECT_FALSE(StepSayingWhetherAtOnce());
+    ASSERT_TRUE(asker.response);
+    EXPECT_TRUE(asker.response->Ok());
 }
 
 TEST_F(Web, EndingARoutineCancelsItsRequestAndNoOther) {

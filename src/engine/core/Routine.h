@@ -79,8 +79,9 @@ public:
     void await_suspend(Routine::Handle waiter) { *waiter.promise().cursor = {waiter, this}; }
     void await_resume() const {}
 
-    /// For a wait that another thread meets, such as a reply or a worker's result: called there as it is met. The
-    /// engine counts these, so that what comes in just after the routines looked need not wait out a whole frame.
+    /// For a wait that is met from outside, as by a reply: called on the thread that meets it. The engine counts these,
+    /// so that what comes in just after the routines looked need not wait out a whole frame. A worker's result does
+    /// not count: that is the game's own work, which may come in at every frame, as a video's pictures do.
     static void NoteArrival();
     /// How many have come in so far. For any thread.
     static std::uint64_t Arrivals();

@@ -37,7 +37,6 @@ public:
                 shared->failure = std::current_exception();
             }
             shared->done.store(true, std::memory_order_release);
-            Wait::NoteArrival();
         });
     }
 
