@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
@@ -17,6 +18,32 @@
 #include "engine/render/CairoSheet.h"
 
 namespace {
+
+/// librsvg, opened by the first drawing. Most starts draw nothing, since the drawings are kept, and loading it and what
+/// it needs would cost each of them a few milliseconds.
+struct Rsvg {
+    static const Rsvg& Get() {
+        static const Rsvg library;
+        return library;
+    }
+
+    decltype(&rsvg_handle_new_from_data) newFromData;
+    decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsicSize;
+    decltype(&rsvg_handle_render_document) renderDocument;
+
+private:
+    Rsvg() {
+        void* library = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library) throw PictureError(std::string("SVG cannot be drawn: ") + dlerror());
+        const auto find = [library]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (!function) throw PictureError(std::string("SVG cannot be drawn: ") + dlerror());
+        };
+        find(newFromData, "rsvg_handle_new_from_data");
+        find(intrinsicSize, "rsvg_handle_get_intrinsic_size_in_pixels");
+        find(renderDocument, "rsvg_handle_render_document");
+    }
+};
 
 /// libjpeg reports trouble through a callback that must not return.
 struct JpegErrors : jpeg_error_mgr {
@@ -144,16 +171,17 @@ Picture Picture::FromSvg(std::string_view svg, float scale) {
 }
 
 Picture Picture::FromSvg(std::string_view svg, const std::function<float(Vec2)>& scaleFor) {
+    const Rsvg& rsvg = Rsvg::Get();
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+        rsvg.newFromData(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
     glm::dvec2 own;
-    if (!drawing || !rsvg_handle_get_intrinsic_size_in_pixels(drawing.get(), &own.x, &own.y))
+    if (!drawing || !rsvg.intrinsicSize(drawing.get(), &own.x, &own.y))
         throw PictureError("The drawing is not an SVG with a width and a height");
 
     const Size size = SvgSize(own, scaleFor(Vec2(own)));
     const CairoSheet sheet{size};
     const RsvgRectangle whole{0, 0, double(size.x), double(size.y)};
-    rsvg_handle_render_document(drawing.get(), sheet.Context(), &whole, nullptr);
+    rsvg.renderDocument(drawing.get(), sheet.Context(), &whole, nullptr);
     return sheet.ToPicture();
 }
 
