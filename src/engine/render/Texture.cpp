@@ -44,17 +44,15 @@ Sprite Texture::Load(const std::string& asset) {
     Sprite& texture = Loaded()[asset];
     if (texture) return texture;
     const Path path = AssetPath(asset);
-    if (path.extension() == ".svg")
+    if (path.extension() == ".svg") {
+        const Drawings drawings(Platform::Get().folders);
         texture = Scalable(
             path.stem(), unaskedArtScale,
-            [path](const Scaling& scaling) {
-                return Drawings(Platform::Get().folders).Draw(Files::Read(path), scaling);
-            },
-            [path, drawings = Drawings(Platform::Get().folders)](const Scaling& scaling) {
-                return drawings.Find(Files::Read(path), scaling);
-            });
-    else
+            [path, drawings](const Scaling& scaling) { return drawings.Draw(Files::Read(path), scaling); },
+            [path, drawings](const Scaling& scaling) { return drawings.Find(Files::Read(path), scaling); });
+    } else {
         texture = Lazy(path.stem(), [path] { return Picture::Decode(Files::Read(path)); });
+    }
     return texture;
 }
 
