@@ -91,31 +91,35 @@ bool Texture::TakeAhead() {
     picture = std::move(made.picture);
     own = made.own;
     asked = made.asked;
-    scale = std::min(picture->size.x / own->x, picture->size.y / own->y);
-    size = picture->size;
+    scale = MadeScale();
     return true;
 }
 
+void Texture::Make() {
+    picture.emplace(Size(1));
+    Guarded([this] {
+        // Each stays empty if making fails, so that the error is logged once.
+        if (makeScaled) {
+            auto making = std::exchange(makeScaled, {});
+            picture = making([this](Vec2 ownSize) {
+                own = ownSize;
+                return asked = ScaleFor(ownSize);
+            });
+            makeScaled = std::move(making);
+            if (own) scale = MadeScale();
+            return;
+        }
+        auto making = std::exchange(make, {});
+        picture = making();
+        make = std::move(making);
+    });
+}
+
+float Texture::MadeScale() const { return std::min(picture->size.x / own->x, picture->size.y / own->y); }
+
 const Picture& Texture::Pixels() {
-    if (!picture && !TakeAhead()) {
-        picture.emplace(Size(1));
-        Guarded([this] {
-            // Each stays empty if making fails, so that the error is logged once.
-            if (makeScaled) {
-                auto making = std::exchange(makeScaled, {});
-                picture = making([this](Vec2 ownSize) {
-                    own = ownSize;
-                    return asked = ScaleFor(ownSize);
-                });
-                makeScaled = std::move(making);
-                // What it came out at, which can be more than was asked.
-                if (own) scale = std::min(picture->size.x / own->x, picture->size.y / own->y);
-                return;
-            }
-            auto making = std::exchange(make, {});
-            picture = making();
-            make = std::move(making);
-        });
+    if (!picture) {
+        if (!TakeAhead()) Make();
         size = picture->size;
     }
     return *picture;

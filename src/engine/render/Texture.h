@@ -81,6 +81,10 @@ private:
     float ScaleFor(Vec2 ownSize) const { return ScaleFor(ownSize, places, unasked); }
     /// Takes what the worker made, if it still serves.
     bool TakeAhead();
+    /// Here and now.
+    void Make();
+    /// At which the picture came out, which can be more than was asked.
+    float MadeScale() const;
 
     std::function<Picture()> make;
     std::function<Picture(const Scaling&)> makeScaled;
