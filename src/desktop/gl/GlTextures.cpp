@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -11,8 +12,6 @@
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "A pixel's alpha is read as the top byte of its word");
-
-using Upload = std::function<void(const GlTextures::Level&)>;
 
 /// Pixels that the loops below take at a time: a count that the compiler knows lets it vectorise them.
 constexpr int block = 16;
@@ -152,7 +151,7 @@ struct Rooms {
 /// time, and with mipmaps each level below it down to one pixel. Software drivers make mipmaps slowly, one draw a
 /// level and a layer, so they are made here.
 void UploadLayer(GlTextures::Level level, const std::uint8_t* in, int stride, bool mipmaps, Rooms& rooms,
-                 const Upload& upload) {
+                 const GlTextures::Upload& upload) {
     const Size size = level.size, half = HalfSize(size);
     mipmaps = mipmaps && size != Size(1);
     std::uint8_t *band = rooms.band.get(), *below = rooms.below.get(), *spare = rooms.spare.get();

@@ -36,10 +36,10 @@ public:
         int Rows() const { return static_cast<int>(rgba.size() / (4 * std::size_t(size.x))); }
     };
 
+    using Upload = std::function<void(const Level&)>;
     /// Makes what Bind uploads for a picture, or for an atlas of `atlasTiles` by `atlasTiles`, and hands it to
     /// `upload` a layer at a time, each from its top level down.
-    static void ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps,
-                             const std::function<void(const Level&)>& upload);
+    static void ForEachLevel(const Picture& picture, int atlasTiles, bool mipmaps, const Upload& upload);
 
 private:
     struct Copy {
