@@ -72,32 +72,32 @@ private:
         bool start, fixedUpdate, update, lateUpdate, moved;
     };
 
+    /// A handler that T declares where this class cannot see it counts as its own too.
     template <class T>
     static constexpr Hooks HooksOf() {
         using Inherited = void (Component::*)();
-        // clang-format off
-        return {!requires { { &T::Start } -> std::same_as<Inherited>; },
-                !requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
-                !requires { { &T::Update } -> std::same_as<Inherited>; },
-                !requires { { &T::LateUpdate } -> std::same_as<Inherited>; },
-                !requires { { &T::OnMoved } -> std::same_as<Inherited>; }};
-// clang-format on
-}
+        constexpr bool start = !requires { requires std::same_as<decltype(&T::Start), Inherited>; };
+        constexpr bool fixedUpdate = !requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; };
+        constexpr bool update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; };
+        constexpr bool lateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+        constexpr bool moved = !requires { requires std::same_as<decltype(&T::OnMoved), Inherited>; };
+        return {start, fixedUpdate, update, lateUpdate, moved};
+    }
 
-template <class T>
-std::function<void()> Call(void (T::*method)()) {
-    return [self = static_cast<T*>(this), method] { (self->*method)(); };
-}
+    template <class T>
+    std::function<void()> Call(void (T::*method)()) {
+        return [self = static_cast<T*>(this), method] { (self->*method)(); };
+    }
 
-void AddTimer(MethodKey key, double delay, std::optional<double> period, std::function<void()> call);
+    void AddTimer(MethodKey key, double delay, std::optional<double> period, std::function<void()> call);
 
-Object* owner = nullptr;
-std::uint64_t serial = 0;
-Hooks hooks{};
-bool enabled = true;
-bool created = false;
-bool running = false;
-bool started = false;
-bool scheduled = false;  ///< Has ever had a timer or a routine; spares the others a search when they go.
-}
-;
+    // The flags come first, where they share a word with Referable's.
+    Hooks hooks{};
+    bool enabled = true;
+    bool created = false;
+    bool running = false;
+    bool started = false;
+    bool scheduled = false;  ///< Has ever had a timer or a routine; spares the others a search when they go.
+    Object* owner = nullptr;
+    std::uint64_t serial = 0;
+};

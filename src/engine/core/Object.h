@@ -11,6 +11,13 @@
 
 /// A named node of the scene, with a pose, children and components. The world owns it.
 class Object final : public Referable {
+    // First, where they share a word with Referable's.
+    bool active = true;
+    bool activeInHierarchy = true;
+    bool kept = false;
+    bool doomed = false;
+    bool dying = false;  ///< Its last handlers are running.
+
 public:
     using Builder = std::function<void(Object&)>;
 
@@ -158,10 +165,4 @@ private:
     Pose local, world;
     Vec3 stride{0};  ///< How far StepTo moved the object in the fixed step numbered `strideStep`.
     std::int64_t strideStep = -1;
-
-    bool active = true;
-    bool activeInHierarchy = true;
-    bool kept = false;
-    bool doomed = false;
-    bool dying = false;  ///< Its last handlers are running.
 };

@@ -17,8 +17,8 @@ public:
 
     /// Expires on destruction.
     std::weak_ptr<void> Lifetime() const {
-        if (!token && !destroyed) token = std::make_shared<char>();
-        return token;
+        if (!token && !destroyed) token = std::make_unique<std::shared_ptr<void>>(std::make_shared<char>());
+        return token ? *token : std::weak_ptr<void>();
     }
 
 protected:
@@ -28,7 +28,9 @@ protected:
     }
 
 private:
-    mutable std::shared_ptr<void> token;
+    /// Made by the first Ref. One pointer wide, since most objects and components are never referred to and there
+    /// may be a few hundred thousand of them; the small fields of derived classes fill the room after `destroyed`.
+    mutable std::unique_ptr<std::shared_ptr<void>> token;
     bool destroyed = false;
 };
 
