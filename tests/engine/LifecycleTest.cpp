@@ -118,6 +118,18 @@ TEST_F(Lifecycle, TaggedObjectsAreFoundInOrderOfCreationHoweverLateTheTagCame) {
     EXPECT_THAT(FindAllWithTag("Tagged"), ElementsAre(&first, &second, &third));
 }
 
+TEST_F(Lifecycle, LayersAndTagsWithEqualTextsShareOneCopyAndCompareWithAnyText) {
+    Object& block = Object::Create("block");
+    Object& other = Object::Create("other");
+    EXPECT_EQ(block.layer, "Default");
+    block.layer = std::string("pro") + "p";
+    other.layer = std::string_view("prop");
+    EXPECT_EQ(&block.layer.Text(), &other.layer.Text());
+    EXPECT_TRUE(block.layer == other.layer && block.layer == "prop" && block.layer == std::string("prop"));
+    EXPECT_FALSE(block.layer == "pro" || block.layer == SharedName("props") || block.layer == SharedName());
+    EXPECT_TRUE(block.Tag().empty() && SharedName("") == SharedName());
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredHiddenFromSearchesAndHarmlessTwice) {
     Object& parent = Object::Create("parent");
     const Ref<Witness> child = parent.AddChild("child").Add<Witness>();

@@ -55,9 +55,14 @@ Object& Object::CopyPlaced(Object* copyParent, const Builder& place) const {
     return copy;
 }
 
-void Object::SetTag(std::string newTag) {
+void Object::SetTag(SharedName newTag) {
     World::Get().Retag(*this, newTag);
-    tag = std::move(newTag);
+    tag = newTag;
+}
+
+SharedName Object::DefaultLayer() {
+    static const SharedName layer("Default");
+    return layer;
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component, Component::Hooks hooks) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SharedName.h"
 
 /// A named node of the scene, with a pose, children and components. The world owns it.
 class Object final : public Referable {
@@ -32,10 +33,10 @@ public:
     Object& Copy(Vec3 position, Quat rotation = {}, Object* parent = nullptr) const;
 
     std::string name;
-    std::string layer = "Default";
+    SharedName layer = DefaultLayer();
 
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag);
+    void SetTag(SharedName newTag);
 
     // Components
 
@@ -155,8 +156,10 @@ private:
     void FlagActivity(std::vector<Component*>& affected);
     void UpdateWorldPose();
 
+    static SharedName DefaultLayer();
+
     std::uint64_t serial = 0;
-    std::string tag;
+    SharedName tag;
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
