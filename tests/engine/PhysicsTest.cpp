@@ -1,8 +1,13 @@
 #include "engine/physics/Physics.h"
 
+#include <map>
+#include <random>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterBody.h"
+#include "engine/physics/ColliderGrid.h"
+#include "engine/physics/Convex.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/render/Mesh.h"
@@ -256,3 +261,28 @@ TEST_F(Bodies, AFrozenBodyReportsContactsAndAFreeOneCanBePushed) {
 }
 
 }  // namespace
+
+TEST_F(Bodies, TheGridVisitsOnceEachColliderThatReachesARegionIncludingThoseThatOnlyTouchIt) {
+    // On half metres, so that faces meet the grid's borders and each other; some are flat, some span many cells.
+    std::mt19937 random(7);
+    const auto along = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random) / 2.f; };
+    const auto box = [&] {
+        const Vec3 min(along(-30, 30), along(-30, 30), along(-30, 30));
+        return Bounds{min, min + Vec3(along(0, 3), along(0, 3), along(0, 30))};
+    };
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        const Bounds bounds = box();
+        colliders.push_back(&Block(Made::OfBoxes, (bounds.min + bounds.max) / 2.f, bounds.max - bounds.min));
+    }
+
+    for (int i = 0; i < 300; ++i) {
+        const Bounds region = box();
+        std::map<Collider*, int> visits;
+        ColliderGrid::Get().Visit(region, [&](Collider& collider, const Bounds&) { ++visits[&collider]; });
+        for (Collider* collider : colliders) {
+            const bool reaches = Intersect(collider->WorldBounds(), region);
+            ASSERT_EQ(visits[collider], reaches ? 1 : 0) << i;
+        }
+    }
+}

@@ -14,11 +14,15 @@ constexpr int bitsPerAxis = 21;
 constexpr float lastCell = (1 << (bitsPerAxis - 1)) - 1;  ///< Whatever lies farther out shares it.
 constexpr double mostCellsPerCollider = 512;
 
-int CellAlong(float coordinate) {
-    return static_cast<int>(std::floor(std::fmax(std::fmin(coordinate / ColliderGrid::cellSize, lastCell), -lastCell)));
+/// Cells begin half a metre off the whole metres, where the faces of blocks lie, so that a block fills one cell.
+constexpr float offset = 0.5f;
+
+float InCells(float coordinate) {
+    return std::fmax(std::fmin((coordinate - offset) / ColliderGrid::cellSize, lastCell), -lastCell);
 }
 
-Cell CellOf(Vec3 point) { return {CellAlong(point.x), CellAlong(point.y), CellAlong(point.z)}; }
+Cell Floor(Vec3 point) { return {glm::floor(glm::vec3(InCells(point.x), InCells(point.y), InCells(point.z)))}; }
+Cell Ceil(Vec3 point) { return {glm::ceil(glm::vec3(InCells(point.x), InCells(point.y), InCells(point.z)))}; }
 
 std::uint64_t KeyOf(Cell cell) {
     const auto bits = [](int index) { return static_cast<std::uint64_t>(index) & ((1 << bitsPerAxis) - 1); };
@@ -26,7 +30,14 @@ std::uint64_t KeyOf(Cell cell) {
 }
 
 struct CellRange {
-    explicit CellRange(const Bounds& bounds) : first(CellOf(bounds.min)), last(CellOf(bounds.max)) {}
+    /// Where a collider is filed: one that ends on a border is not filed in the cell beyond it.
+    static CellRange Filed(const Bounds& bounds) {
+        const Cell first = Floor(bounds.min);
+        return {first, glm::max(first, Ceil(bounds.max) - 1)};
+    }
+
+    /// Where a search looks: also in the cells of those that only touch the region from below.
+    static CellRange Searched(const Bounds& region) { return {Ceil(region.min) - 1, Floor(region.max)}; }
 
     double Count() const { return (last.x - first.x + 1.0) * (last.y - first.y + 1.0) * (last.z - first.z + 1.0); }
 
@@ -67,13 +78,13 @@ void ColliderGrid::Visit(const Bounds& region, const Visitor& visit) {
     for (const Entry& entry : oversized)
         if (Intersect(entry.bounds, region)) visit(*entry.collider, entry.bounds);
 
-    // Of the cells that a collider shares with the region, only the lowest reports it.
+    // Of the cells that a collider shares with the search, only the lowest reports it.
+    const CellRange range = CellRange::Searched(region);
     const auto search = [&](std::uint64_t key, const Shelf& shelf) {
         for (const Entry& entry : shelf)
-            if (Intersect(entry.bounds, region) && KeyOf(CellOf(glm::max(entry.bounds.min, region.min))) == key)
+            if (Intersect(entry.bounds, region) && KeyOf(glm::max(Floor(entry.bounds.min), range.first)) == key)
                 visit(*entry.collider, entry.bounds);
     };
-    const CellRange range(region);
     if (range.Count() > mostCellsPerCollider) {
         for (const auto& [key, shelf] : cells) search(key, shelf);
         return;
@@ -94,14 +105,14 @@ void ColliderGrid::FileQueued() {
 
 void ColliderGrid::File(Collider& collider) {
     const Entry entry{collider.filedAs.emplace(collider.WorldBounds()), &collider};
-    const CellRange range(entry.bounds);
+    const CellRange range = CellRange::Filed(entry.bounds);
     if (range.Count() > mostCellsPerCollider) return oversized.push_back(entry);
     range.ForEachKey([&](std::uint64_t key) { cells[key].push_back(entry); });
 }
 
 void ColliderGrid::Unfile(Collider& collider) {
     if (!collider.filedAs) return;
-    const CellRange range(*std::exchange(collider.filedAs, std::nullopt));
+    const CellRange range = CellRange::Filed(*std::exchange(collider.filedAs, std::nullopt));
     const auto takeFrom = [&](Shelf& shelf) {
         *std::ranges::find(shelf, &collider, &Entry::collider) = shelf.back();
         shelf.pop_back();
