@@ -68,6 +68,9 @@ struct Errand : Component {
     std::function<void()> errand;
 };
 
+/// Searched for by one test only, and only after some are made.
+struct Latecomer : Component {};
+
 Actor& NewActor() { return Object::Create("actor").Add<Actor>(); }
 
 }  // namespace
@@ -116,6 +119,25 @@ TEST_F(Lifecycle, TaggedObjectsAreFoundInOrderOfCreationHoweverLateTheTagCame) {
     third.SetTag("Other");
     third.SetTag("Tagged");
     EXPECT_THAT(FindAllWithTag("Tagged"), ElementsAre(&first, &second, &third));
+}
+
+TEST_F(Lifecycle, ATypeFirstSearchedForLateIsFoundInOrderOfCreationAndKeptUpToDate) {
+    Object& first = Object::Create("first");
+    Object& second = Object::Create("second");
+    const auto owners = [] {
+        std::vector<std::string> names;
+        for (const Latecomer* found : FindAll<Latecomer>(Among::All)) names.push_back(found->Owner().name);
+        return names;
+    };
+    second.Add<Latecomer>();
+    Latecomer& younger = first.Add<Latecomer>();
+    Object::Create("third").Add<Latecomer>();
+    EXPECT_THAT(owners(), ElementsAre("second", "first", "third"));
+
+    younger.Destroy();
+    Step();
+    Object::Create("fourth").Add<Latecomer>();
+    EXPECT_THAT(owners(), ElementsAre("second", "third", "fourth"));
 }
 
 TEST_F(Lifecycle, LayersAndTagsWithEqualTextsShareOneCopyAndCompareWithAnyText) {

@@ -42,15 +42,30 @@ Object& World::Adopt(std::unique_ptr<Object> object) {
 
 void World::Adopt(Component& component) {
     component.serial = nextSerial++;
-    PeersOf(typeid(component)).Add(component.serial, &component);
+    if (auto* peers = PeersOf(typeid(component))) peers->Add(component.serial, &component);
     Refresh(component);
 }
 
-Roster<Component*>& World::PeersOf(const std::type_info& type) {
+Roster<Component*>* World::PeersOf(const std::type_info& type) {
     // One type may have more than one record across libraries; they all lead to the roster of its name.
-    Roster<Component*>*& peers = byTypeRecord[&type];
-    if (!peers) peers = &byType[type];
-    return *peers;
+    const auto [record, fresh] = byTypeRecord.try_emplace(&type, nullptr);
+    if (fresh)
+        if (const auto found = byType.find(type); found != byType.end()) record->second = &found->second;
+    return record->second;
+}
+
+const Roster<Component*>& World::OfType(const std::type_info& type) {
+    if (const auto* peers = PeersOf(type)) return *peers;
+
+    std::vector<Component*> found;
+    for (const auto& [serial, object] : objects)
+        for (const auto& component : object->components)
+            if (std::type_index(typeid(*component)) == std::type_index(type)) found.push_back(component.get());
+    std::ranges::sort(found, {}, &Component::serial);
+    Roster<Component*>& peers = byType[type];
+    for (Component* component : found) peers.Add(component->serial, component);
+    byTypeRecord.clear();  // Some of its records were noted as having none.
+    return peers;
 }
 
 void World::Retag(Object& object, const std::string& tag) {
@@ -166,7 +181,7 @@ void World::DestroyNow(Component& component) {
     if (slot == siblings.end()) return;
     graveyard.push_back(std::move(*slot));
     siblings.erase(slot);
-    PeersOf(typeid(component)).Take(component.serial);
+    if (auto* peers = PeersOf(typeid(component))) peers->Take(component.serial);
 
     component.SetEnabled(false);
     if (component.created) Guarded([&] { component.OnDestroy(); });

@@ -29,7 +29,7 @@ public:
     /// Destroys all objects, or all but those kept across scenes.
     void Clear(bool keptToo);
 
-    const Roster<Component*>& OfType(const std::type_info& type) { return PeersOf(type); }
+    const Roster<Component*>& OfType(const std::type_info& type);
     const Roster<Object*>& WithTag(const std::string& tag) { return byTag[tag]; }
     std::vector<Object*> Roots() const;
     std::size_t ObjectCount() const { return objects.size(); }
@@ -49,7 +49,8 @@ private:
     void Enlist(Component& component);
     void Delist(Component& component);
     static void RunEach(const Roster<Component*>& roster, void (Component::*handler)());
-    Roster<Component*>& PeersOf(const std::type_info& type);
+    /// Null for a type that was never searched for.
+    Roster<Component*>* PeersOf(const std::type_info& type);
 
     void DestroyLater(Object& object) { doomedObjects.emplace_back(object); }
     void DestroyLater(Component& component) { doomedComponents.emplace_back(component); }
@@ -59,8 +60,11 @@ private:
 
     std::uint64_t nextSerial = 1;
     Roster<std::unique_ptr<Object>> objects;
+    /// Only of the types that have been searched for: a type joins at its first search, since most are never
+    /// searched, and a map may make a few hundred thousand blocks' renderers and colliders.
     std::unordered_map<std::type_index, Roster<Component*>> byType;
-    /// The rosters of byType by the address of the type's record, which is quicker to find than its name.
+    /// The rosters of byType by the address of the type's record, which is quicker to find than its name; null for
+    /// a type that has none.
     std::unordered_map<const std::type_info*, Roster<Component*>*> byTypeRecord;
     std::unordered_map<std::string, Roster<Object*>> byTag;
     /// In order of creation.
