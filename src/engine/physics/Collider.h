@@ -44,7 +44,10 @@ public:
 private:
     friend class ColliderGrid;
 
-    std::optional<Bounds> filedAs;
+    // A flag beside isTrigger rather than an optional, so that a block's collider fits the allocator's next smaller
+    // size.
+    bool filed = false;
+    Bounds filedAs;  ///< While filed.
     int placeInQueue = -1;
 };
 

@@ -104,15 +104,16 @@ void ColliderGrid::FileQueued() {
 }
 
 void ColliderGrid::File(Collider& collider) {
-    const Entry entry{collider.filedAs.emplace(collider.WorldBounds()), &collider};
+    collider.filed = true;
+    const Entry entry{collider.filedAs = collider.WorldBounds(), &collider};
     const CellRange range = CellRange::Filed(entry.bounds);
     if (range.Count() > mostCellsPerCollider) return oversized.push_back(entry);
     range.ForEachKey([&](std::uint64_t key) { cells[key].push_back(entry); });
 }
 
 void ColliderGrid::Unfile(Collider& collider) {
-    if (!collider.filedAs) return;
-    const CellRange range = CellRange::Filed(*std::exchange(collider.filedAs, std::nullopt));
+    if (!std::exchange(collider.filed, false)) return;
+    const CellRange range = CellRange::Filed(collider.filedAs);
     const auto takeFrom = [&](Shelf& shelf) {
         *std::ranges::find(shelf, &collider, &Entry::collider) = shelf.back();
         shelf.pop_back();
