@@ -26,9 +26,9 @@ Object& Object::Create(std::string name, Object* parent) {
 
 Object& Object::Template(std::string name, Object* parent, Builder build) {
     Object& object = Create(std::move(name), parent);
-    object.builder = std::make_unique<Builder>(std::move(build));
+    object.MakeRare().build = std::move(build);
     object.activeInHierarchy = false;
-    (*object.builder)(object);
+    object.rare->build(object);
     return object;
 }
 
@@ -44,15 +44,25 @@ Object& Object::Copy(Vec3 position, Quat rotation, Object* copyParent) const {
 }
 
 Object& Object::CopyPlaced(Object* copyParent, const Builder& place) const {
-    if (!builder) throw std::logic_error("'" + name + "' is not a template");
+    if (!IsTemplateRoot()) throw std::logic_error("'" + name + "' is not a template");
     Object& copy = Create(name, copyParent);
     const auto build = [&] {
-        (*builder)(copy);
+        rare->build(copy);
         place(copy);
         copy.SetActive(active);
     };
     World::Get().Assemble(std::ref(build));  // Held by reference, so that a copy allocates nothing for it.
     return copy;
+}
+
+const std::vector<Object*>& Object::Children() const {
+    static const std::vector<Object*> none;
+    return rare ? rare->children : none;
+}
+
+Object::Rare& Object::MakeRare() {
+    if (!rare) rare = std::make_unique<Rare>();
+    return *rare;
 }
 
 void Object::SetTag(SharedName newTag) {
@@ -77,13 +87,13 @@ Component& Object::Attach(std::unique_ptr<Component> component, Component::Hooks
 
 void Object::VisitComponents(const std::function<void(Component&)>& visit) const {
     for (const auto& component : components) visit(*component);
-    for (const Object* child : children) child->VisitComponents(visit);
+    for (const Object* child : Children()) child->VisitComponents(visit);
 }
 
 void Object::Link(Object* newParent) {
-    if (parent) std::erase(parent->children, this);
+    if (parent) std::erase(parent->rare->children, this);
     parent = newParent;
-    if (parent) parent->children.push_back(this);
+    if (parent) parent->MakeRare().children.push_back(this);
 }
 
 void Object::SetParent(Object* newParent) {
@@ -105,17 +115,17 @@ void Object::SetParent(Object* newParent) {
 
 void Object::SetSiblingIndex(std::size_t index) {
     if (!parent) return;
-    auto& siblings = parent->children;
+    auto& siblings = parent->rare->children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::min(index, siblings.size()), this);
 }
 
 Object* Object::Find(std::string_view descendantName) const {
-    std::vector<Object*> queue = children;
+    std::vector<Object*> queue = Children();
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const Object& candidate = *queue[i];
         if (candidate.name == descendantName) return queue[i];
-        queue.insert(queue.end(), candidate.children.begin(), candidate.children.end());
+        queue.insert(queue.end(), candidate.Children().begin(), candidate.Children().end());
     }
     return nullptr;
 }
@@ -138,11 +148,11 @@ void Object::UpdateActivity() {
 }
 
 void Object::FlagActivity(std::vector<Component*>& affected) {
-    const bool now = active && !builder && !dying && (!parent || parent->activeInHierarchy);
+    const bool now = active && !IsTemplateRoot() && !dying && (!parent || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
     for (const auto& component : components) affected.push_back(component.get());
-    for (Object* child : children) child->FlagActivity(affected);
+    for (Object* child : Children()) child->FlagActivity(affected);
 }
 
 void Object::Destroy() {
@@ -163,7 +173,7 @@ void Object::SetRotation(Quat rotation) {
 
 void Object::SetLocalPosition(Vec3 position) {
     if (!IsFinite(position)) throw std::invalid_argument("'" + name + "' was given a position that is not a number");
-    strideStep = -1;
+    if (rare) rare->strideStep = -1;
     if (std::exchange(local.position, position) != position) UpdateWorldPose();
 }
 
@@ -184,21 +194,22 @@ void Object::UpdateWorldPose() {
     }
     for (const auto& component : components)
         if (component->hooks.moved && component->running) component->OnMoved();
-    for (Object* child : children) child->UpdateWorldPose();
+    for (Object* child : Children()) child->UpdateWorldPose();
 }
 
 void Object::StepTo(Vec3 position) {
-    const Vec3 sofar = strideStep == Time::FixedStepCount() ? stride : Vec3(0);
-    stride = sofar + position - world.position;
+    Rare& more = MakeRare();
+    const Vec3 sofar = more.strideStep == Time::FixedStepCount() ? more.stride : Vec3(0);
+    more.stride = sofar + position - world.position;
     SetPosition(position);
-    strideStep = Time::FixedStepCount();
+    more.strideStep = Time::FixedStepCount();
 }
 
 Vec3 Object::DrawnPosition() const {
     Vec3 strides(0);
     const std::int64_t step = Time::FixedStepCount();
     for (const Object* each = this; each; each = each->parent)
-        if (each->strideStep == step) strides += each->stride;
+        if (each->rare && each->rare->strideStep == step) strides += each->rare->stride;
     return world.position - strides * (1 - Time::StepBlend());
 }
 

@@ -80,7 +80,7 @@ public:
 
     Object& AddChild(std::string childName) { return Create(std::move(childName), this); }
     Object* Parent() const { return parent; }
-    const std::vector<Object*>& Children() const { return children; }
+    const std::vector<Object*>& Children() const;
 
     /// Keeps the world pose.
     void SetParent(Object* newParent);
@@ -98,7 +98,7 @@ public:
     void SetActive(bool activate);
 
     /// Whether this is a template or a part of one.
-    bool IsTemplate() const { return builder || (parent && parent->IsTemplate()); }
+    bool IsTemplate() const { return IsTemplateRoot() || (parent && parent->IsTemplate()); }
 
     /// For an object without a parent.
     void KeepAcrossScenes() { kept = true; }
@@ -158,14 +158,22 @@ private:
 
     static SharedName DefaultLayer();
 
+    /// What few objects have: kept apart, since a map's many blocks have none of it.
+    struct Rare {
+        std::vector<Object*> children;
+        Builder build;   ///< A template's.
+        Vec3 stride{0};  ///< How far StepTo moved the object in the fixed step numbered `strideStep`.
+        std::int64_t strideStep = -1;
+    };
+
+    Rare& MakeRare();
+    bool IsTemplateRoot() const { return rare && rare->build; }
+
     std::uint64_t serial = 0;
     SharedName tag;
     Object* parent = nullptr;
-    std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
-    std::unique_ptr<Builder> builder;
+    std::unique_ptr<Rare> rare;
 
     Pose local, world;
-    Vec3 stride{0};  ///< How far StepTo moved the object in the fixed step numbered `strideStep`.
-    std::int64_t strideStep = -1;
 };

@@ -163,11 +163,11 @@ void World::DestroyNow(Object& object) {
 void World::DestroyTree(Object& object) {
     object.dying = true;
     while (!object.components.empty()) DestroyNow(*object.components.back());
-    while (!object.children.empty()) DestroyTree(*object.children.back());
+    while (!object.Children().empty()) DestroyTree(*object.Children().back());
     if (object.IsDestroyed()) return;
 
     if (Object* parent = std::exchange(object.parent, nullptr)) {
-        auto& siblings = parent->children;  // Searched from the back, where a whole tree is taken apart.
+        auto& siblings = parent->rare->children;  // Searched from the back, where a whole tree is taken apart.
         siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
     }
     Retag(object, "");
