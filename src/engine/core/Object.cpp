@@ -19,7 +19,7 @@ Object& Object::Create(std::string name, Object* parent) {
     if (parent) {
         object.Link(parent);
         object.activeInHierarchy = parent->activeInHierarchy;
-        object.world = parent->world;
+        *object.placed = parent->WorldPose();
     }
     return object;
 }
@@ -93,7 +93,9 @@ void Object::VisitComponents(const std::function<void(Component&)>& visit) const
 void Object::Link(Object* newParent) {
     if (parent) std::erase(parent->rare->children, this);
     parent = newParent;
-    if (parent) parent->MakeRare().children.push_back(this);
+    if (!parent) return placed.reset();
+    parent->MakeRare().children.push_back(this);
+    if (!placed) placed = std::make_unique<Pose>();
 }
 
 void Object::SetParent(Object* newParent) {
@@ -103,12 +105,14 @@ void Object::SetParent(Object* newParent) {
         if (above->dying) throw MissingReference();
     }
 
+    const Pose world = WorldPose();
     Link(newParent);
     local = world;
     if (parent) {
+        *placed = world;
         local.position = parent->ToLocal(world.position);
-        local.rotation = glm::conjugate(parent->world.rotation) * world.rotation;
-        local.scale = world.scale / parent->world.scale;
+        local.rotation = glm::conjugate(parent->Rotation()) * world.rotation;
+        local.scale = world.scale / parent->Scale();
     }
     UpdateActivity();
 }
@@ -168,7 +172,7 @@ void Object::DestroyNow() { World::Get().DestroyNow(*this); }
 void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
 
 void Object::SetRotation(Quat rotation) {
-    SetLocalRotation(parent ? glm::conjugate(parent->world.rotation) * Normalized(rotation) : rotation);
+    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * Normalized(rotation) : rotation);
 }
 
 void Object::SetLocalPosition(Vec3 position) {
@@ -187,10 +191,9 @@ void Object::SetLocalScale(Vec3 scale) {
 }
 
 void Object::UpdateWorldPose() {
-    world = local;
     if (parent) {
-        const Pose& above = parent->world;
-        world = {parent->ToWorld(local.position), above.rotation * local.rotation, above.scale * local.scale};
+        const Pose& above = parent->WorldPose();
+        *placed = {parent->ToWorld(local.position), above.rotation * local.rotation, above.scale * local.scale};
     }
     for (const auto& component : components)
         if (component->hooks.moved && component->running) component->OnMoved();
@@ -200,7 +203,7 @@ void Object::UpdateWorldPose() {
 void Object::StepTo(Vec3 position) {
     Rare& more = MakeRare();
     const Vec3 sofar = more.strideStep == Time::FixedStepCount() ? more.stride : Vec3(0);
-    more.stride = sofar + position - world.position;
+    more.stride = sofar + position - Position();
     SetPosition(position);
     more.strideStep = Time::FixedStepCount();
 }
@@ -210,10 +213,11 @@ Vec3 Object::DrawnPosition() const {
     const std::int64_t step = Time::FixedStepCount();
     for (const Object* each = this; each; each = each->parent)
         if (each->rare && each->rare->strideStep == step) strides += each->rare->stride;
-    return world.position - strides * (1 - Time::StepBlend());
+    return Position() - strides * (1 - Time::StepBlend());
 }
 
 Mat4 Object::DrawnMatrix() const {
+    const Pose& world = WorldPose();
     Mat4 matrix = glm::mat4_cast(world.rotation);
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= world.scale[axis];
     matrix[3] = Vec4(DrawnPosition(), 1);

@@ -111,9 +111,9 @@ public:
 
     // Pose
 
-    Vec3 Position() const { return world.position; }
-    Quat Rotation() const { return world.rotation; }
-    Vec3 Scale() const { return world.scale; }
+    Vec3 Position() const { return WorldPose().position; }
+    Quat Rotation() const { return WorldPose().rotation; }
+    Vec3 Scale() const { return WorldPose().scale; }
     Vec3 LocalPosition() const { return local.position; }
     Quat LocalRotation() const { return local.rotation; }
     Vec3 LocalScale() const { return local.scale; }
@@ -124,11 +124,11 @@ public:
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
 
-    Vec3 Right() const { return world.rotation * Axis::right; }
-    Vec3 Up() const { return world.rotation * Axis::up; }
-    Vec3 Forward() const { return world.rotation * Axis::forward; }
-    Vec3 ToWorld(Vec3 point) const { return world.position + world.rotation * (world.scale * point); }
-    Vec3 ToLocal(Vec3 point) const { return glm::conjugate(world.rotation) * (point - world.position) / world.scale; }
+    Vec3 Right() const { return Rotation() * Axis::right; }
+    Vec3 Up() const { return Rotation() * Axis::up; }
+    Vec3 Forward() const { return Rotation() * Axis::forward; }
+    Vec3 ToWorld(Vec3 point) const { return Position() + Rotation() * (Scale() * point); }
+    Vec3 ToLocal(Vec3 point) const { return glm::conjugate(Rotation()) * (point - Position()) / Scale(); }
 
     /// SetPosition for motion within a fixed step: frames drawn before the next step show the object on its way
     /// there. Any other write of the position is a teleport.
@@ -167,6 +167,8 @@ private:
     };
 
     Rare& MakeRare();
+    /// A root's is its own pose.
+    const Pose& WorldPose() const { return parent ? *placed : local; }
     bool IsTemplateRoot() const { return rare && rare->build; }
 
     std::uint64_t serial = 0;
@@ -175,5 +177,6 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::unique_ptr<Rare> rare;
 
-    Pose local, world;
+    Pose local;
+    std::unique_ptr<Pose> placed;  ///< The world pose of an object below another, which most blocks are not.
 };
