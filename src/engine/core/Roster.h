@@ -100,6 +100,8 @@ private:
     void Close() {
         std::erase_if(entries, [](const Entry& entry) { return !entry.item; });
         head = 0;
+        // The blocks of a whole map pass through some rosters at once; the room they took goes back when they leave.
+        if (entries.size() < entries.capacity() / 4) entries.shrink_to_fit();
     }
 
     std::vector<Entry> entries;
