@@ -167,8 +167,8 @@ private:
     };
 
     Rare& MakeRare();
-    /// A root's is its own pose.
-    const Pose& WorldPose() const { return parent ? *placed : local; }
+    /// A root's is its own pose. One that is taken from its parent as it is destroyed keeps where it was.
+    const Pose& WorldPose() const { return placed ? *placed : local; }
     bool IsTemplateRoot() const { return rare && rare->build; }
 
     std::uint64_t serial = 0;
