@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include <map>
-#include <random>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -264,8 +263,7 @@ TEST_F(Bodies, AFrozenBodyReportsContactsAndAFreeOneCanBePushed) {
 
 TEST_F(Bodies, TheGridVisitsOnceEachColliderThatReachesARegionIncludingThoseThatOnlyTouchIt) {
     // On half metres, so that faces meet the grid's borders and each other; some are flat, some span many cells.
-    std::mt19937 random(7);
-    const auto along = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random) / 2.f; };
+    const auto along = [](int from, int to) { return Random::Range(from, to + 1) / 2.f; };
     const auto box = [&] {
         const Vec3 min(along(-30, 30), along(-30, 30), along(-30, 30));
         return Bounds{min, min + Vec3(along(0, 3), along(0, 3), along(0, 30))};
