@@ -243,6 +243,9 @@ protected:
     void LeaveForTheMenu(const std::string& screen) {
         Application::quitting = false;  // The storm may have pressed Quit, which the harness does not obey.
         std::vector<std::string> way;
+        // What the storm set going comes to rest first: a scene that its last click loaded has not started yet, and
+        // its start may still cover the menu's main page.
+        AwaitQuiet();
         for (int move = 0; move < 30 && !Left(); ++move) {
             way.push_back(NextMoveOut());
             Advance(0.3s);
@@ -283,16 +286,18 @@ protected:
                 Click(*reachable);
                 return button;
             }
+        // In a run or the editor, M leaves, and Escape frees the pointer or opens and closes the settings. While a
+        // panel holds the pointer, as the end of a run does, the two take turns.
         const std::string scene = SceneList::ActiveName();
-        const Key key = (scene == "GameScene" || scene == "BuildScene") && !WidgetInput::Get().NeedsPointer() &&
-                                !WidgetInput::Get().Focused()
-                            ? Key::M
-                            : Key::Escape;
-        Tap(key);
+        const bool inScene = (scene == "GameScene" || scene == "BuildScene") && !WidgetInput::Get().Focused();
+        const Key key =
+            inScene && (!WidgetInput::Get().NeedsPointer() || lastKey == Key::Escape) ? Key::M : Key::Escape;
+        Tap(lastKey = key);
         return KeyName(key);
     }
 
     std::map<std::string, int> tries;
+    Key lastKey = Key::None;
     std::mt19937_64 random;
     Weather weather = Weather::Fine;
     std::vector<std::unique_ptr<SilentListener>> silent;
