@@ -149,7 +149,8 @@ TEST_F(DamagedReplies, AGhostFileThatCameDamagedIsFetchedAgain) {
         "/files/" + FromJson<ResultGetGhosts>(Fetch(services.Url() + "/ghosts/" + tower.id)).ghosts.at(0).filename;
     services.Answer(ghost, R"({"nick":"Ann","moves":[{"x":0,"y":10)");
     OpenTower();
-    Advance(2s);
+    // The download keeps real time: until it is in, a second opening would share it.
+    AdvanceUntil([&] { return Logged("is damaged"); });
     EXPECT_FALSE(FindFirst<GhostPlayer>());
 
     services.Restore(ghost);
