@@ -169,6 +169,25 @@ TEST_F(Lifecycle, DestructionIsDeferredHiddenFromSearchesAndHarmlessTwice) {
     EXPECT_EQ(World::Get().ObjectCount(), 0u);
 }
 
+TEST_F(Lifecycle, ARefToSomethingGoneStaysEmptyWhenSomethingNewTakesItsPlace) {
+    Object& first = Object::Create("first");
+    const Ref<Object> old = first;
+    const Ref<Witness> oldPart = first.Add<Witness>();
+    first.Destroy();
+    Step();
+
+    // Made the same way at once, so that it most likely takes the memory that the first one freed.
+    Object& second = Object::Create("second");
+    const Ref<Object> fresh = second;
+    const Ref<Witness> freshPart = second.Add<Witness>();
+    EXPECT_FALSE(old || oldPart);
+    EXPECT_TRUE(fresh && freshPart);
+
+    second.Destroy();
+    Step();
+    EXPECT_FALSE(fresh || freshPart);
+}
+
 TEST_F(Lifecycle, ACopyPointsIntoItselfAndTakesTheTemplatesActiveState) {
     Object& row =
         Object::Template("row", nullptr, [](Object& made) { made.Add<Witness>().friendOf = made.AddChild("part"); });

@@ -69,7 +69,7 @@ private:
 
     /// Which of the optional handlers the class overrides.
     struct Hooks {
-        bool start, fixedUpdate, update, lateUpdate, moved;
+        bool start : 1, fixedUpdate : 1, update : 1, lateUpdate : 1, moved : 1;
     };
 
     /// A handler that T declares where this class cannot see it counts as its own too.
@@ -91,13 +91,13 @@ private:
 
     void AddTimer(MethodKey key, double delay, std::optional<double> period, std::function<void()> call);
 
-    // The flags come first, where they share a word with Referable's.
+    // The flags come first, packed into the room after Referable's: a map's block has three components.
     Hooks hooks{};
-    bool enabled = true;
-    bool created = false;
-    bool running = false;
-    bool started = false;
-    bool scheduled = false;  ///< Has ever had a timer or a routine; spares the others a search when they go.
+    bool enabled : 1 = true;
+    bool created : 1 = false;
+    bool running : 1 = false;
+    bool started : 1 = false;
+    bool scheduled : 1 = false;  ///< Has ever had a timer or a routine; spares the others a search when they go.
     Object* owner = nullptr;
     std::uint64_t serial = 0;
 };

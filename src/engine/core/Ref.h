@@ -10,28 +10,31 @@ public:
     Referable() = default;
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
-    virtual ~Referable() = default;
+    virtual ~Referable() {
+        if (referred) Forget();
+    }
 
     /// True from the moment of destruction, which comes before the memory is freed.
     bool IsDestroyed() const { return destroyed; }
 
     /// Expires on destruction.
-    std::weak_ptr<void> Lifetime() const {
-        if (!token && !destroyed) token = std::make_unique<std::shared_ptr<void>>(std::make_shared<char>());
-        return token ? *token : std::weak_ptr<void>();
-    }
+    std::weak_ptr<void> Lifetime() const;
 
 protected:
     void MarkDestroyed() {
         destroyed = true;
-        token.reset();
+        if (referred) Forget();
     }
 
 private:
-    /// Made by the first Ref. One pointer wide, since most objects and components are never referred to and there
-    /// may be a few hundred thousand of them; the small fields of derived classes fill the room after `destroyed`.
-    mutable std::unique_ptr<std::shared_ptr<void>> token;
+    /// Lets the token go, which expires every Ref to this.
+    void Forget() const;
+
+    // The token that Refs watch is kept aside, made by the first Ref: most objects and components are never referred
+    // to, and there may be a few hundred thousand of them. The small fields of derived classes fill the room after
+    // these two.
     bool destroyed = false;
+    mutable bool referred = false;  ///< Has a token aside.
 };
 
 struct MissingReference : std::logic_error {

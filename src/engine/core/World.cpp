@@ -89,10 +89,14 @@ void World::Refresh(Component& component) {
         return;
     }
 
-    if (object.activeInHierarchy && !std::exchange(component.created, true)) Guarded([&] { component.OnCreate(); });
+    if (object.activeInHierarchy && !component.created) {
+        component.created = true;
+        Guarded([&] { component.OnCreate(); });
+    }
 
     const bool shouldRun = object.activeInHierarchy && component.enabled && !component.IsDestroyed();
-    if (std::exchange(component.running, shouldRun) != shouldRun) {
+    if (component.running != shouldRun) {
+        component.running = shouldRun;
         shouldRun ? Enlist(component) : Delist(component);
         Guarded([&] { shouldRun ? component.OnEnable() : component.OnDisable(); });
     }
