@@ -75,15 +75,16 @@ void ColliderGrid::Remove(Collider& collider) {
 
 void ColliderGrid::Visit(const Bounds& region, const Visitor& visit) {
     FileQueued();
-    for (const Entry& entry : oversized)
-        if (Intersect(entry.bounds, region)) visit(*entry.collider, entry.bounds);
+    for (Collider* collider : oversized)
+        if (Intersect(collider->filedAs, region)) visit(*collider, collider->filedAs);
 
     // Of the cells that a collider shares with the search, only the lowest reports it.
     const CellRange range = CellRange::Searched(region);
     const auto search = [&](std::uint64_t key, const Shelf& shelf) {
-        for (const Entry& entry : shelf)
-            if (Intersect(entry.bounds, region) && KeyOf(glm::max(Floor(entry.bounds.min), range.first)) == key)
-                visit(*entry.collider, entry.bounds);
+        for (Collider* collider : shelf)
+            if (const Bounds& bounds = collider->filedAs;
+                Intersect(bounds, region) && KeyOf(glm::max(Floor(bounds.min), range.first)) == key)
+                visit(*collider, bounds);
     };
     if (range.Count() > mostCellsPerCollider) {
         for (const auto& [key, shelf] : cells) search(key, shelf);
@@ -105,17 +106,16 @@ void ColliderGrid::FileQueued() {
 
 void ColliderGrid::File(Collider& collider) {
     collider.filed = true;
-    const Entry entry{collider.filedAs = collider.WorldBounds(), &collider};
-    const CellRange range = CellRange::Filed(entry.bounds);
-    if (range.Count() > mostCellsPerCollider) return oversized.push_back(entry);
-    range.ForEachKey([&](std::uint64_t key) { cells[key].push_back(entry); });
+    const CellRange range = CellRange::Filed(collider.filedAs = collider.WorldBounds());
+    if (range.Count() > mostCellsPerCollider) return oversized.push_back(&collider);
+    range.ForEachKey([&](std::uint64_t key) { cells[key].push_back(&collider); });
 }
 
 void ColliderGrid::Unfile(Collider& collider) {
     if (!std::exchange(collider.filed, false)) return;
     const CellRange range = CellRange::Filed(collider.filedAs);
     const auto takeFrom = [&](Shelf& shelf) {
-        *std::ranges::find(shelf, &collider, &Entry::collider) = shelf.back();
+        *std::ranges::find(shelf, &collider) = shelf.back();
         shelf.pop_back();
     };
     if (range.Count() > mostCellsPerCollider) return takeFrom(oversized);

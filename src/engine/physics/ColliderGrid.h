@@ -24,11 +24,9 @@ public:
     void Visit(const Bounds& region, const Visitor& visit);
 
 private:
-    struct Entry {
-        Bounds bounds;
-        Collider* collider;
-    };
-    using Shelf = std::vector<Entry>;
+    /// A filed collider keeps the bounds that it was filed with, so a shelf holds only the colliders: an editor's map
+    /// has a collider for every block.
+    using Shelf = std::vector<Collider*>;
 
     void FileQueued();
     void File(Collider& collider);
