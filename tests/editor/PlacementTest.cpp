@@ -1,4 +1,5 @@
 #include "editor/EditorTest.h"
+#include "engine/ui/Canvas.h"
 #include "game/editor/BlocksCanvas.h"
 #include "game/editor/BuildCanvasController.h"
 #include "game/editor/ColorsCanvas.h"
@@ -87,6 +88,10 @@ TEST_F(Placement, EveryItemHasAPictureAndCanBePlacedAndRemoved) {
     EXPECT_THAT(std::vector(names.begin(), names.begin() + 5),
                 ElementsAre("Finish", "Lava", "Acid", "Checkpoint", "Plain"));
     EXPECT_EQ(FindAllNamed("typeDeath").size(), 2 + 1) << "Lava, acid and the legend";
+    const Object& picture = Shown("ItemPlain").Child("Picture");
+    EXPECT_EQ(Vec2(picture.Require<Image>().sprite->Pixels().size),
+              picture.Require<Widget>().Bounds().Extent() * Canvas::PixelsPerUnit())
+        << "A block's picture is drawn at the size at which the palette shows it";
     EXPECT_THAT(Ringed<BlocksCanvasItem>(), ElementsAre("ItemPlain"));
     Tap(Key::Escape);
     Choose("Lava");

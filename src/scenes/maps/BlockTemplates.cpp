@@ -104,8 +104,12 @@ void AddSparks(Object& block, Color color) {
         .count = 8, .lifetime = 2.2f, .startColor = color, .colorVariety = 0.6f, .size = 0.09f, .area = {1, 0, 1}});
 }
 
-/// The block seen from above one of its corners, for the editor's palette.
-Picture DrawCube(const BlockKind& kind, const Picture& atlas) {
+/// A block's picture in the palette, in units of the screen.
+constexpr float cubeSide = 64;
+
+/// The block seen from above one of its corners, for the editor's palette, `side` pixels wide and high. It is drawn
+/// at twice that and each four pixels are averaged, so that the tiles' fine grain and the edges stay smooth.
+Picture DrawCube(const BlockKind& kind, const Picture& atlas, int side) {
     struct Face {
         Vec2 topLeft, across, down;  ///< In the picture, which runs from 0 to 1.
         int tile;
@@ -115,32 +119,55 @@ Picture DrawCube(const BlockKind& kind, const Picture& atlas) {
                        {{0.06f, 0.24f}, {0.44f, 0.24f}, {0, 0.52f}, kind.side, 0.88f},
                        {{0.5f, 0.48f}, {0.44f, -0.24f}, {0, 0.52f}, kind.side, 0.72f}};
 
-    constexpr int side = 128;
+    const int fine = 2 * side;
     const int tileSide = atlas.size.x / atlasTiles;
-    Picture picture{Size(side)};
+    Picture drawn{Size(fine)};
     for (const Face& face : faces) {
         const glm::mat2 toTile = glm::inverse(glm::mat2(face.across, face.down));
-        for (int pixel = 0; pixel < side * side; ++pixel) {
-            const Vec2 at = toTile * ((Vec2(pixel % side, pixel / side) + 0.5f) / float{side} - face.topLeft);
+        for (int pixel = 0; pixel < fine * fine; ++pixel) {
+            const Vec2 at = toTile * ((Vec2(pixel % fine, pixel / fine) + 0.5f) / float(fine) - face.topLeft);
             if (!Rect{{0, 0}, {1, 1}}.Contains(at)) continue;
             const Size texel =
                 Size(face.tile % atlasTiles, face.tile / atlasTiles) * tileSide + Size(at * float(tileSide));
             const VertexColor color = atlas.At(texel.x, texel.y).Darker(1 - face.light);
-            std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, &picture.rgba[pixel * 4]);
+            std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, &drawn.rgba[pixel * 4]);
         }
     }
+
+    // Weighed by their alpha, so that the clear pixels around the block do not darken its edges.
+    Picture picture{Size(side)};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            int sum[4]{};
+            for (const int row : {2 * y, 2 * y + 1})
+                for (const int column : {2 * x, 2 * x + 1}) {
+                    const std::uint8_t* source = &drawn.rgba[(row * fine + column) * 4];
+                    for (int channel = 0; channel < 3; ++channel) sum[channel] += source[channel] * source[3];
+                    sum[3] += source[3];
+                }
+            std::uint8_t* target = &picture.rgba[(y * side + x) * 4];
+            for (int channel = 0; channel < 3; ++channel)
+                target[channel] = static_cast<std::uint8_t>(sum[3] > 0 ? (sum[channel] + sum[3] / 2) / sum[3] : 0);
+            target[3] = static_cast<std::uint8_t>((sum[3] + 2) / 4);
+        }
     return picture;
 }
 
-/// The palette's pictures are drawn all together, from one copy of the atlas that is not kept, and each is handed out
-/// once: the device keeps its own copy of what it shows.
-Picture CubePicture(const BlockKind& kind) {
-    static ProcessWide<std::map<const BlockKind*, Picture>> drawn;
-    if (!drawn->contains(&kind)) {
+/// The palette's pictures are drawn all together at one size, from one copy of the atlas that is not kept, and each is
+/// handed out once: the device keeps its own copy of what it shows. Those of another size that were not asked for yet
+/// go when a new size is drawn, since they will be asked for at that one.
+Picture CubePicture(const BlockKind& kind, int side) {
+    struct Drawn {
+        int side = 0;
+        std::map<const BlockKind*, Picture> pictures;
+    };
+    static ProcessWide<Drawn> drawn;
+    if (drawn->side != side || !drawn->pictures.contains(&kind)) {
         const Picture atlas = BlockMaterial()->texture->PixelsOnce();
-        for (const BlockKind& each : kinds) (*drawn)[&each] = DrawCube(each, atlas);
+        *drawn = {side};
+        for (const BlockKind& each : kinds) drawn->pictures[&each] = DrawCube(each, atlas, side);
     }
-    return std::move(drawn->extract(&kind).mapped());
+    return std::move(drawn->pictures.extract(&kind).mapped());
 }
 
 void BuildBlock(Object& block, const BlockKind& kind, const SharedMesh& shaft) {
@@ -183,7 +210,10 @@ std::vector<TypesConfig::MapItem> BuildBlockTemplates(Object& shelf) {
     for (const BlockKind& kind : kinds) {
         Object& prefab =
             Object::Template(kind.name, &shelf, [&kind, shaft](Object& block) { BuildBlock(block, kind, shaft); });
-        const Sprite picture = Texture::Lazy(kind.name, [&kind] { return CubePicture(kind); });
+        // Drawn at the size at which the palette shows it, or twice its own where nothing says.
+        const Sprite picture = Texture::Scalable(kind.name, 2, [&kind](const Texture::Scaling& scaling) {
+            return CubePicture(kind, std::max(8, static_cast<int>(std::lround(cubeSide * scaling(Vec2(cubeSide))))));
+        });
         items.push_back({picture, prefab, std::to_string(items.size())});
     }
     return items;
