@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CompactList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SharedName.h"
@@ -174,7 +175,7 @@ private:
     std::uint64_t serial = 0;
     SharedName tag;
     Object* parent = nullptr;
-    std::vector<std::unique_ptr<Component>> components;
+    CompactList<std::unique_ptr<Component>> components;
     std::unique_ptr<Rare> rare;
 
     Pose local;

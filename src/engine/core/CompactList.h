@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+/// A vector a word narrower, for a list that every object keeps: a map's block is an object with three components.
+/// It holds at most four billion items, and moves them when it grows.
+template <class T>
+class CompactList {
+public:
+    CompactList() = default;
+    CompactList(const CompactList&) = delete;
+    CompactList& operator=(const CompactList&) = delete;
+    ~CompactList() {
+        std::destroy(begin(), end());
+        if (items) std::allocator<T>().deallocate(items, capacity);
+    }
+
+    T* begin() const { return items; }
+    T* end() const { return items + count; }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    T& back() const { return items[count - 1]; }
+
+    void reserve(std::uint32_t wanted) {
+        if (wanted > capacity) Move(wanted);
+    }
+
+    T& emplace_back(T&& item) {
+        if (count == capacity) Move(capacity ? 2 * capacity : 1);
+        return *std::construct_at(items + count++, std::move(item));
+    }
+
+    void erase(T* at) {
+        std::move(at + 1, end(), at);
+        std::destroy_at(items + --count);
+    }
+
+private:
+    void Move(std::uint32_t room) {
+        T* moved = std::allocator<T>().allocate(room);
+        std::uninitialized_move(begin(), end(), moved);
+        std::destroy(begin(), end());
+        if (items) std::allocator<T>().deallocate(items, capacity);
+        items = moved;
+        capacity = room;
+    }
+
+    T* items = nullptr;
+    std::uint32_t count = 0;
+    std::uint32_t capacity = 0;
+};
