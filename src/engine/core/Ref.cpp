@@ -29,14 +29,8 @@ std::weak_ptr<void> Referable::Lifetime() const {
 }
 
 void Referable::Forget() const {
-    std::shared_ptr<void> token;  // Let go of outside the lock, though nothing runs when it goes.
-    {
-        Tokens& tokens = Kept();
-        const std::lock_guard lock(tokens.mutex);
-        if (const auto found = tokens.of.find(this); found != tokens.of.end()) {
-            token = std::move(found->second);
-            tokens.of.erase(found);
-        }
-    }
+    Tokens& tokens = Kept();
+    const std::lock_guard lock(tokens.mutex);
+    tokens.of.erase(this);
     referred = false;
 }
