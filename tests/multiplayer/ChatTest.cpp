@@ -85,6 +85,17 @@ TEST_F(Chat, NobodyCanOpenATagForgeALineOrPushTheNewestOutOfSight) {
     EXPECT_TRUE(Shown("ChatList").Require<Widget>().Bounds().Contains(newest));
 }
 
+TEST_F(Chat, AnEventWithAMemberOfTheWrongKindShowsNothing) {
+    EnterChat();
+    chat.Emit("notification", Json::Members{{"noti", 5}});
+    chat.Emit("chatinfo", Json::Members{{"info", Json::Array{}}});
+    chat.Emit("chatmessage", Json::Members{{"msg", "hi"}, {"nick", "Bo"}, {"numb", 7}});
+    Hear("chatinfo", Json::Members{{"info", "Ada joined"}});
+    EXPECT_THAT(Lines("ChatText"), ElementsAre("Info: Ada joined"));
+    EXPECT_EQ(UnexpectedErrors().size(), 3u);
+    AllowError("JSON member");
+}
+
 TEST_F(Chat, RejoinsAfterADropButNotAfterBeingSentAway) {
     EnterChat();
     chat.DropClients();

@@ -203,6 +203,7 @@ TEST_F(RoomClient, MalformedPayloadsAreLoggedAndSurvived) {
     ReceivePoses(R"("a": {"x": 1, "y": 1, "z": 4})");
     const std::pair<const char*, const char*> malformed[] = {
         {"register", "7"},
+        {"register", R"({"id": 99})"},
         {"connectToRoom", R"({"room": null})"},
         {"leaveroom", R"({"id": 5})"},
         {"playersPos", R"({"res": []})"},
@@ -211,15 +212,22 @@ TEST_F(RoomClient, MalformedPayloadsAreLoggedAndSurvived) {
         {"playersinfo", R"({"res": {"a": {"nick": 5}}})"},
         {"playersinfo", R"({"res": {"a": {"rank_id": "5"}}})"},
         {"playersinfo", R"({"res": {"a": {"score": "many"}}})"},
+        {"playersinfo", R"({"res": {"a": {"rank_str": 3}}})"},
         {"levelcomplete", R"({"res": {"nick": "Ada", "time": "fast", "score": 0}})"},
+        {"levelcomplete", R"({"res": {"nick": 5, "time": 9.5, "score": 0}})"},
         {"scores", R"({"scores": {}})"},
         {"info", R"({"msg": "bye", "time": 1, "hide": "yes"})"},
+        {"info", R"({"msg": 5, "time": 1, "hide": true})"},
         {"chatinfo", "{}"},
+        {"chatinfo", R"({"info": 5})"},
+        {"chatinfo", R"({"info": null})"},
         {"chatmessage", R"({"msg": null, "nick": "Ada", "numb": "1"})"},
         {"chatmessage", R"({"msg": "hi", "nick": "Ada"})"},
+        {"chatmessage", R"({"msg": "hi", "nick": "Ada", "numb": 1})"},
         {"chatking", R"({"newking": []})"},
         {"servertime", "{}"},
         {"trap", R"({"trapIdx": "one", "nick": "Ada"})"},
+        {"trap", R"({"trapIdx": 1, "nick": 5})"},
     };
     for (const auto& [name, payload] : malformed) {
         Advance(0.05s);

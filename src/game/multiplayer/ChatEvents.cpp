@@ -4,6 +4,7 @@
 #include "engine/net/SocketIoClient.h"
 #include "engine/ui/InputField.h"
 #include "game/multiplayer/ChatCanvas.h"
+#include "game/multiplayer/RoomPayload.h"
 #include "game/startup/PrefsSO.h"
 
 namespace Kestro::Game {
@@ -13,13 +14,13 @@ constexpr std::size_t longestMessage = 80;  ///< UTF-16 code units that are show
 }
 
 void ChatEvents::Listen(SocketIoClient& socket, Ref<ChatCanvas> canvasChat) {
-    socket.On("chatinfo", [=](const Json& data) { canvasChat->AddChat("info", TextOrEmpty(data, "info")); });
+    socket.On("chatinfo", [=](const Json& data) { canvasChat->AddChat("info", RoomPayload::Text(data, "info")); });
     socket.On("chatmessage", [=](const Json& data) {
-        canvasChat->AddChat("msg", Strings::Cut(data.At("msg").AsString(), longestMessage),
-                            ShortNick(data.At("nick").AsString()), TextOrEmpty(data, "numb"));
+        canvasChat->AddChat("msg", Strings::Cut(RoomPayload::Text(data, "msg"), longestMessage),
+                            ShortNick(RoomPayload::Text(data, "nick")), RoomPayload::TextOrNull(data, "numb"));
     });
     socket.On("chatking",
-              [=](const Json& data) { canvasChat->AddChat("king", ShortNick(data.At("newking").AsString())); });
+              [=](const Json& data) { canvasChat->AddChat("king", ShortNick(RoomPayload::Text(data, "newking"))); });
 }
 
 void ChatEvents::Send(SocketIoClient* socket, InputField& field, const std::string& nick) {
@@ -31,10 +32,5 @@ void ChatEvents::Send(SocketIoClient* socket, InputField& field, const std::stri
 }
 
 std::string ChatEvents::ShortNick(const std::string& nick) { return Strings::Cut(nick, PrefsSO::longestNick); }
-
-std::string ChatEvents::TextOrEmpty(const Json& payload, std::string_view key) {
-    const Json& value = payload.At(key);
-    return value.IsString() ? value.AsString() : "";
-}
 
 }  // namespace Kestro::Game

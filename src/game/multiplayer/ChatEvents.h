@@ -23,8 +23,5 @@ void Send(SocketIoClient* socket, InputField& field, const std::string& nick);
 
 std::string ShortNick(const std::string& nick);
 
-/// For a key that must be there, but that a server may fill with null or a number.
-std::string TextOrEmpty(const Json& payload, std::string_view key);
-
 }  // namespace ChatEvents
 }  // namespace Kestro::Game

@@ -1,6 +1,7 @@
 #include "game/multiplayer/GameChatServer.h"
 
 #include "game/multiplayer/ChatEvents.h"
+#include "game/multiplayer/RoomPayload.h"
 
 namespace Kestro::Game {
 
@@ -15,9 +16,8 @@ void GameChatServer::ConnectChat() {
     socket.emplace(urlServer);
     socket->onConnected.Add(*this, &GameChatServer::OnOpen);
     ChatEvents::Listen(*socket, canvasChat);
-    socket->On("notification", [this](const Json& data) {
-        canvasChat->AddChat("notification", ChatEvents::TextOrEmpty(data, "noti"));
-    });
+    socket->On("notification",
+               [this](const Json& data) { canvasChat->AddChat("notification", RoomPayload::Text(data, "noti")); });
     socket->On("disconnected", [](const Json&) { Log::Info("ChatServer disconnected"); });
     socket->On("dc", [this](const Json&) { socket->Close(); });
 }

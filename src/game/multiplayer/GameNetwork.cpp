@@ -12,6 +12,7 @@
 #include "game/multiplayer/JoinSetup.h"
 #include "game/multiplayer/MpCanvas.h"
 #include "game/multiplayer/NetworkPlayerMp.h"
+#include "game/multiplayer/RoomPayload.h"
 #include "game/player/ScoreBoardCanvas.h"
 #include "game/player/TimeManager.h"
 #include "game/startup/AuthSO.h"
@@ -52,16 +53,6 @@ Json PoseOf(const Object& t) {
                          {"pr", t.Parent() ? t.Parent()->name : NetworkPlayerMp::noParent}};
 }
 
-float NumberOr(const Json& entry, std::string_view key, float fallback) {
-    const Json* value = entry.Find(key);
-    return value ? value->AsFloat() : fallback;
-}
-
-std::string TextOr(const Json& entry, std::string_view key, const char* fallback) {
-    const Json* value = entry.Find(key);
-    return value ? value->AsString() : fallback;
-}
-
 /// A handler whose errors say where they come from.
 auto Labelled(const char* label, void (*handler)(const Json&)) {
     return [=](const Json& data) {
@@ -74,7 +65,7 @@ auto Labelled(const char* label, void (*handler)(const Json&)) {
 }
 
 void OnTrap(const Json& data) {
-    Log::Info("trap {} by {}", data.At("trapIdx").AsInt(), ChatEvents::TextOrEmpty(data, "nick"));
+    Log::Info("trap {} by {}", data.At("trapIdx").AsInt(), RoomPayload::Text(data, "nick"));
 }
 
 void OnServerTime(const Json& data) { data.At("time"); }
@@ -218,13 +209,13 @@ void GameNetwork::ChatInputSend() { ChatEvents::Send(socket ? &*socket : nullptr
 // What is received
 
 void GameNetwork::OnRegister(const Json& data) {
-    thisPlayerId = ChatEvents::TextOrEmpty(data, "id");
+    thisPlayerId = RoomPayload::Text(data, "id");
     After(1, &GameNetwork::SendPlayerPos);
     After(3, &GameNetwork::SendPlayerInfo);
 }
 
 void GameNetwork::OnConnectToRoom(const Json& data) {
-    Log::Info("connectToRoom: {}", data.At("room").AsString());
+    Log::Info("connectToRoom: {}", RoomPayload::Text(data, "room"));
     gameNetworkTransformUpdate->MoveForceModeAc(3);
     After(0.5, &GameNetwork::SendPlayerInfo);
     // Those who are still there come back with their next pose.
@@ -234,7 +225,7 @@ void GameNetwork::OnConnectToRoom(const Json& data) {
 }
 
 void GameNetwork::OnLeaveRoom(const Json& data) {
-    if (NetworkPlayerMp* avatar = AvatarOf(data.At("id").AsString())) avatar->SetActive(false);
+    if (NetworkPlayerMp* avatar = AvatarOf(RoomPayload::Text(data, "id"))) avatar->SetActive(false);
 }
 
 NetworkPlayerMp* GameNetwork::AvatarOf(const std::string& id) const {
@@ -260,12 +251,11 @@ void GameNetwork::ApplyPose(const std::string& id, const Json& pose) {
 
     Object& object = avatar->Owner();
     const Vec3 world = object.Position(), local = object.LocalPosition();
-    const Glide::Pose target =
-        Glide::Checked({NumberOr(pose, "x", world.x), NumberOr(pose, "y", world.y), NumberOr(pose, "z", world.z)},
-                       NumberOr(pose, "ry", object.Rotation().y), NumberOr(pose, "rw", object.Rotation().w));
-    const Vec3 localTarget =
-        Glide::Checked({NumberOr(pose, "lx", local.x), NumberOr(pose, "ly", local.y), NumberOr(pose, "lz", local.z)});
-    const std::string parent = TextOr(pose, "pr", NetworkPlayerMp::noParent);
+    const auto number = [&](const char* key, float absent) { return RoomPayload::Number(pose, key, absent); };
+    const Glide::Pose target = Glide::Checked({number("x", world.x), number("y", world.y), number("z", world.z)},
+                                              number("ry", object.Rotation().y), number("rw", object.Rotation().w));
+    const Vec3 localTarget = Glide::Checked({number("lx", local.x), number("ly", local.y), number("lz", local.z)});
+    const std::string parent = RoomPayload::Text(pose, "pr", NetworkPlayerMp::noParent);
 
     if (isNew) {
         object.SetPosition(target.position);
@@ -281,12 +271,12 @@ void GameNetwork::ApplyPose(const std::string& id, const Json& pose) {
 void GameNetwork::OnPlayersInfo(const Json& data) {
     for (const auto& [id, info] : data.At("res").AsObject()) {
         if (id == thisPlayerId) continue;
-        const std::string rank_str = info.Find("rank_str") ? ChatEvents::TextOrEmpty(info, "rank_str") : "";
-        const int rank_id = info.Find("rank_id") ? info.At("rank_id").AsInt() : 0;
-        if (const Json* score = info.Find("score"))
-            score->AsDouble();  // Unused, but a score that is no number spoils the entry.
+        const std::string nick = RoomPayload::Text(info, "nick", ""),
+                          rank_str = RoomPayload::Text(info, "rank_str", "");
+        const int rank_id = RoomPayload::Integer(info, "rank_id", 0);
+        RoomPayload::Number(info, "score", 0);  // Unused, but a score that is no number spoils the entry.
         if (NetworkPlayerMp* avatar = AvatarOf(id))
-            avatar->CanvasAyarla(TextOr(info, "nick", ""), rank_str, rank_id);
+            avatar->CanvasAyarla(nick, rank_str, rank_id);
         else
             Log::Warning("OnPlayersInfo players hazir degil '{}'", id);
     }
@@ -296,13 +286,13 @@ void GameNetwork::OnLevelComplete(const Json& data) {
     const Json& result = data.At("res");
     // Only the nick is shown, but a result without its numbers is none.
     for (const char* key : {"time", "score"}) result.At(key).AsDouble();
-    canvasMP->MultiLevelSonuAyarla(ChatEvents::TextOrEmpty(result, "nick"));
+    canvasMP->MultiLevelSonuAyarla(RoomPayload::Text(result, "nick"));
 }
 
 void GameNetwork::OnScores(const Json& data) { canvasScoreboard->UpdateScores(data.At("scores").AsArray()); }
 
 void GameNetwork::OnInfo(const Json& data) {
-    const std::string message = ChatEvents::TextOrEmpty(data, "msg");
+    const std::string message = RoomPayload::Text(data, "msg");
     canvasMP->InfoGoster(message == "please login" ? "Please login to Google Play Game Services" : message,
                          data.At("time").AsFloat(), data.At("hide").AsBool());
 }

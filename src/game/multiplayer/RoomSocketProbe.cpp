@@ -1,5 +1,7 @@
 #include "game/multiplayer/RoomSocketProbe.h"
 
+#include "game/multiplayer/RoomPayload.h"
+
 void Kestro::Game::Multiplayer::RoomSocketProbe::Start() {
     Log::Info("mmmm 2");
     socket.emplace(url);
@@ -9,7 +11,7 @@ void Kestro::Game::Multiplayer::RoomSocketProbe::Start() {
 
     socket->On("register", [](const Json& data) {
         Log::Info("on register 22");
-        Log::Info("id: {}", data.At("id").AsString());
+        Log::Info("id: {}", Kestro::Game::RoomPayload::Text(data, "id"));
     });
     socket->OnPacket("register2", [](const SocketIo::Packet& event) {
         Log::Info("on register");
