@@ -1,10 +1,12 @@
 #include "engine/data/Record.h"
 #include "engine/net/Http.h"
+#include "game/ads/VideoAdManager.h"
 #include "game/catalogue/AdminApi.h"
 #include "game/catalogue/MapListApiManager.h"
 #include "game/catalogue/MapMatchApiManager.h"
 #include "game/catalogue/Recents.h"
 #include "game/catalogue/SeasonsApiSO.h"
+#include "game/editor/MapSendCanvas.h"
 #include "game/ghosts/GhostApi.h"
 #include "game/startup/LoginConfigSO.h"
 #include "game/startup/UserApi.h"
@@ -29,6 +31,7 @@ protected:
         api.urlUser_GetKey = url + "/new_ukey";
         api.urlUser_DeleteAcc = url + "/delete_acc";
         api.urlOnlineCheck = url + "/check";
+        api.urlMapUploadApi = url + "/map/";
         credentials->Set("u_key", "key-1");
         // Inactive, so that nothing starts on its own: only what the test asks for is sent.
         clients = &Object::Create("Clients");
@@ -288,6 +291,45 @@ E The configuration cannot be read: JSON parse error at 1: Missing a name for ob
 cb config not ok
 ends
 )"},
+        {"video ads", "/videoads.json", R"({"ads":[],"publishers":[]})", R"(GET /videoads.json
+I ParseJsonFile
+ends
+)"},
+        {"video ads", "/videoads.json", std::nullopt, R"(GET /videoads.json
+I ParseJsonFile
+I HTTP 500
+ends
+)"},
+        {"video ads", "/videoads.json", "{", R"(GET /videoads.json
+I ParseJsonFile
+E JSON parse error at 1: Missing a name for object member.
+fails JSON parse error at 1: Missing a name for object member.
+)"},
+        {"map upload", "/map/", R"({"res":"success"})",
+         R"(POST /map/a%20b nick=n version=1.5.0 appver=1.0.0 propCount=2 img=jpeg map={}
+I Application.version: 1.0.0
+I MapFormatVersion: 1.5.0
+I Form upload complete! {"res":"success"}
+cb upload {"ip":"","res":"success","map":"","nick":"","error":""}
+ends
+)"},
+        {"map upload", "/map/", std::nullopt,
+         R"(POST /map/a%20b nick=n version=1.5.0 appver=1.0.0 propCount=2 img=jpeg map={}
+I Application.version: 1.0.0
+I MapFormatVersion: 1.5.0
+E HTTP 500
+cb upload {"ip":"","res":"HTTP 500","map":"","nick":"","error":"HTTP 500"}
+ends
+)"},
+        {"map upload", "/map/", "{",
+         R"(POST /map/a%20b nick=n version=1.5.0 appver=1.0.0 propCount=2 img=jpeg map={}
+I Application.version: 1.0.0
+I MapFormatVersion: 1.5.0
+I Form upload complete! {
+E JSON parse error at 1: Missing a name for object member.
+cb upload {"ip":"","res":"The server's answer could not be read. Please try again.","map":"","nick":"","error":"The server's answer could not be read. Please try again."}
+ends
+)"},
     };
     return cases;
 }
@@ -346,6 +388,17 @@ TEST_F(WebClients, EachAsksLogsAndCallsBackAsItAlwaysHas) {
          [&] {
              return Asset<LoginConfigSO>()->ApplyConfig(
                  [&](bool ok) { Note(ok ? "cb config ok" : "cb config not ok"); });
+         }},
+        {"video ads",
+         [&] {
+             auto& ads = Client<VideoAdManager>();
+             ads.jsonUrl = services.Url() + "/videoads.json";
+             return ads.GetJsonConfig();
+         }},
+        {"map upload",
+         [&] {
+             return Client<MapSendCanvas>().SaveMapSendRoutine({"a b", "n", "{}", "jpeg", 2},
+                                                               [&](auto& r) { NoteRecord("upload", r); });
          }},
     };
     for (const Case& c : Cases()) {

@@ -15,6 +15,8 @@ public:
     Ref<VideoAdPlayer> videoAdPlayer;
     Asset<AnalyticsManagerSO> analyticsManager;
 
+    /// Fetches and reads the list of ads. When it cannot, the list stays as it was.
+    Routine GetJsonConfig();
     void PlayRandomAd(VideoAdsJson config, const std::string& gameId);
     void On_VideoAdClicked();
 
@@ -22,7 +24,6 @@ public:
 
 private:
     Routine Begin();
-    Routine GetJsonConfig();
     Routine OpenStore();
 
     bool isDownloaded = false;

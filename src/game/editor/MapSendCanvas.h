@@ -22,19 +22,19 @@ public:
     Ref<Object> canvasLoading;  ///< Optional.
     Size thumbnailSize{480, 320};
 
+    using ResultMapUpload = Kestro::Mainmenu::ResultMapUpload;
+
     void On_Send();
     void On_Close();
+    /// Calls back once, with a record of its own making when the service gave none.
+    Routine SaveMapSendRoutine(Kestro::Mainmenu::MapUpload upload, std::function<void(const ResultMapUpload&)> cb);
 
     void Start() override { StartRoutine(Prepare()); }
 
 private:
-    using ResultMapUpload = Kestro::Mainmenu::ResultMapUpload;
-
     Routine Prepare();
     void Prefill();
     Routine Send();
-    /// Calls back once, with a record of its own making when the service gave none.
-    Routine SaveMapSendRoutine(Kestro::Mainmenu::MapUpload upload, std::function<void(const ResultMapUpload&)> cb);
     void ShowResult(const ResultMapUpload& result);
     void SetBusy(bool busy);
     void LoadMenu();
