@@ -4,12 +4,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/Numbers.h"
-#include "engine/data/Record.h"
-#include "engine/net/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/ads/VideoAdPlayer.h"
 #include "game/startup/Util.h"
+#include "game/startup/WebRequest.h"
 
 namespace {
 
@@ -57,13 +56,14 @@ Routine VideoAdManager::Begin() {
 
 Routine VideoAdManager::GetJsonConfig() {
     Log::Info("ParseJsonFile");
-    const Http::Response response = co_await Http::Send(Http::Get(jsonUrl));
-    if (!response.Ok()) {
-        Log::Info("{}", response.error);
-        co_return;
-    }
-    jsonConfig = FromJson<VideoAdsJson>(response.body);
-    isDownloaded = true;
+    // Without the list the menu only shows no ad, so a list that could not be had is no error.
+    return WebCall<VideoAdsJson>(
+        Http::Get(jsonUrl), {.text = ReplyLog::Text::Hidden, .failure = Log::Level::Info},
+        [this](VideoAdsJson config, const std::string&) {
+            jsonConfig = std::move(config);
+            isDownloaded = true;
+        },
+        [](const std::string&) {});
 }
 
 void VideoAdManager::PlayRandomAd(VideoAdsJson config, const std::string& gameId) {

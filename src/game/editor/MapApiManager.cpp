@@ -12,9 +12,13 @@ void MapApiManager::Update() {
 
 Routine MapApiManager::SaveMap() {
     const MapUpload upload{mapName, nickName, mapData, imgData};
-    co_await WebRequest(upload.Request());
+    return WebCall<std::string>(upload.Request(), {.text = ReplyLog::Text::Hidden},
+                                [](std::string, const std::string&) {});
 }
 
-Routine MapApiManager::GetMap() { resMapData = co_await WebRecord<ResultMapData>(MapUpload::UrlOf(mapName)); }
+Routine MapApiManager::GetMap() {
+    return WebCall<ResultMapData>(Http::Get(MapUpload::UrlOf(mapName)), {.text = ReplyLog::Text::Hidden},
+                                  [this](ResultMapData reply, const std::string&) { resMapData = std::move(reply); });
+}
 
 }  // namespace Kestro::Mainmenu

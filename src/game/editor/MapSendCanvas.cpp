@@ -73,14 +73,15 @@ Routine MapSendCanvas::SaveMapSendRoutine(MapUpload upload, std::function<void(c
     Log::Info("Application.version: {}", Platform::Get().device.appVersion);
     Log::Info("MapFormatVersion: {}", ApiConfigSO::i->MapFormatVersion);
     ResultMapUpload result;
+    // Made before it is awaited: g++ 12 frees the temporaries of a co_await expression twice.
+    Routine send = WebCall<ResultMapUpload>(
+        upload.Request(), {.line = "Form upload complete! ", .text = ReplyLog::Text::After, .early = true},
+        [&](ResultMapUpload reply, const std::string&) { result = std::move(reply); },
+        [&](const std::string& error) { result.res = result.error = error; });
     try {
-        const std::string reply = co_await WebRequest(upload.Request());
-        Log::Info("Form upload complete! {}", reply);
-        result = FromJson<ResultMapUpload>(reply);
-    } catch (const RoutineFailure& failure) {
-        result.res = result.error = failure.what();
-    } catch (const JsonError& error) {
-        Log::Error("{}", error.what());
+        co_await send;
+    } catch (const WebFailure&) {
+        // A reply that could not be read, as the log says; the player is told so, and may send again.
         result.res = result.error = "The server's answer could not be read. Please try again.";
     }
     cb(result);

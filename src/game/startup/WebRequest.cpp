@@ -8,11 +8,11 @@ void ReplyLog::Write(const std::string& reply) const {
 
 std::string WebRequest::await_resume() {
     Http::Response response = Send::await_resume();
-    if (!response.Ok()) Fail(response.error, response.status);
+    if (!response.Ok()) Fail(response.error, response.status, failure);
     return std::move(response.body);
 }
 
-void WebRequest::Fail(const std::string& error, int status) {
-    Log::Error("{}", error);
+void WebRequest::Fail(const std::string& error, int status, Log::Level level) {
+    Log::Write(level, error);
     throw WebFailure(error, status);
 }

@@ -20,13 +20,14 @@ struct ReplyLog {
     enum class Text {
         Apart,  ///< On a line of its own, after `line`.
         After,  ///< On the same line, after `line`.
-        Hidden  ///< Not at all: it holds a secret.
+        Hidden  ///< Not at all: it holds a secret, or it is of no use there.
     };
 
     std::string line;  ///< Logged unless empty.
     Text text = Text::Apart;
     Log::Level level = Log::Level::Info;  ///< Of `line`.
     bool early = false;  ///< As soon as it came, even if it then cannot be read; else once it was read.
+    Log::Level failure = Log::Level::Error;  ///< Of the error's text, when no reply came.
 
     void Write(const std::string& reply) const;
 };
@@ -40,6 +41,8 @@ public:
     using Send::Send;
     /// A GET.
     explicit WebRequest(std::string url) : Send(Http::Get(std::move(url))) {}
+    /// One that logs a network or HTTP error at `failure` level.
+    WebRequest(Http::Request request, Log::Level failure) : Send(std::move(request)), failure(failure) {}
 
     std::string await_resume();
 
@@ -53,10 +56,11 @@ public:
         }
     }
 
-    [[noreturn]] static void Fail(const std::string& error, int status);
+    [[noreturn]] static void Fail(const std::string& error, int status, Log::Level level = Log::Level::Error);
 
 private:
     static constexpr int readableStatus = 200;
+    Log::Level failure = Log::Level::Error;
 };
 
 /// A WebRequest that gives the reply as a record, for a caller that logs nothing of it.
@@ -80,7 +84,7 @@ Routine WebCall(Http::Request request, ReplyLog log, std::function<void(Reply, c
                 std::function<void(const std::string& error)> failed = {}) {
     std::string text;
     try {
-        text = co_await WebRequest(std::move(request));
+        text = co_await WebRequest(std::move(request), log.failure);
     } catch (const WebFailure& failure) {
         if (!failed) throw;
         co_return failed(failure.what());
