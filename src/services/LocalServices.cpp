@@ -29,9 +29,10 @@ LocalServices::LocalServices(Settings settings)
       chat(address, settings.ports.chat, SocketSession::maxPacketBytes, admission) {
     if (!settings.starterCourses.empty()) store.Seed(settings.starterCourses);
     settings.ports = BoundPorts();
+    const SessionLimits sessions = settings.sessions;
     web.Serve(std::make_unique<WebSite>(std::move(settings), store, attendance));
-    room.Serve(std::make_unique<RoomServer>(store, attendance));
-    chat.Serve(std::make_unique<ChatServer>());
+    room.Serve(std::make_unique<RoomServer>(sessions, store, attendance));
+    chat.Serve(std::make_unique<ChatServer>(sessions));
 }
 
 std::string LocalServices::Url() const {

@@ -15,6 +15,14 @@ struct Ports {
     int chat = 0;
 };
 
+/// What each of the room and chat servers lets its clients hold. An Engine.IO session outlives the requests that
+/// opened it, so sessions are shared out apart from connections, in the same way.
+struct SessionLimits {
+    std::size_t total = 4000;
+    /// A network of IPv6 addresses counts as one. At `total`, one address could keep everyone else out.
+    std::size_t perAddress = 1000;
+};
+
 /// How the services run: where they keep their data and listen, and what the program that hosts them adds.
 struct Settings {
     Path data;
@@ -22,6 +30,7 @@ struct Settings {
     std::string address = "127.0.0.1";
     Ports ports;
     std::string adminToken;  ///< While it is empty, nobody is an administrator.
+    SessionLimits sessions;
 
     /// Gives fields that replace those of the configuration document. Called on the web thread.
     std::function<Json()> configuration;

@@ -1,5 +1,7 @@
 #include <sys/resource.h>
 
+#include <atomic>
+
 #include "engine/net/Http.h"
 #include "engine/net/SocketIoClient.h"
 #include "robustness/Mutations.h"
@@ -106,6 +108,46 @@ public:
 private:
     static constexpr std::string_view begun = "GET /check HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     std::vector<int> handles;
+};
+
+/// Polling handshakes over one kept connection from an address of its own on loopback, as fast as the server answers
+/// them. None of them is ever polled, so the server keeps each session until it gives up on its silence.
+class HandshakeFlood {
+public:
+    explicit HandshakeFlood(const std::string& address) : thread([this, address] { Run(address); }) {}
+    ~HandshakeFlood() {
+        stop = true;
+        thread.join();
+    }
+    HandshakeFlood(const HandshakeFlood&) = delete;
+
+    std::atomic<int> opened = 0, refused = 0;
+
+private:
+    void Run(const std::string& address) {
+        constexpr int batch = 50;
+        std::string requests;
+        for (int i = 0; i < batch; ++i)
+            requests += "GET /socket.io/?EIO=4&transport=polling HTTP/1.1\r\nHost: x\r\n\r\n";
+        RawConnection connection(address, "127.0.0.2");
+        std::string received;
+        while (!stop) {
+            connection.Write(requests);
+            for (int answered = 0; answered < batch; ++answered) {
+                std::size_t status;
+                while ((status = received.find("HTTP/1.1 ")) == received.npos || received.size() < status + 12) {
+                    const std::string more = connection.ReadSome();
+                    if (more.empty()) return;
+                    received += more;
+                }
+                ++(received.compare(status + 9, 3, "200") == 0 ? opened : refused);
+                received.erase(0, status + 12);
+            }
+        }
+    }
+
+    std::atomic<bool> stop = false;
+    std::thread thread;
 };
 
 }  // namespace
@@ -238,4 +280,34 @@ TEST_F(Flooded, HalfSentRequestsFromOneAddressKeepNobodyElseWaiting) {
         EXPECT_EQ(requests.Open(), 0);
     }
     setrlimit(RLIMIT_NOFILE, &ours);
+}
+
+TEST_F(Flooded, HandshakesFromOneAddressLeaveRoomForEveryoneElse) {
+    services.AddMap({.name = "Tower"});
+    const HandshakeFlood flood(services.RoomAddress());
+    const Stopwatch clock;
+    while (flood.refused == 0 && clock.Seconds() < 30) std::this_thread::sleep_for(10ms);
+    ASSERT_GT(flood.refused, 0) << "The flood never came to a limit";
+    const double limitReached = clock.Seconds();
+    const int held = flood.opened;
+
+    // From another address, one after another, while the flood goes on.
+    std::vector<double> joins;
+    while (clock.Seconds() < limitReached + 3) {
+        const Stopwatch joining;
+        SocketIoClient player("http://" + services.RoomAddress() + "/socket.io/");
+        bool inRoom = false;
+        player.On("connectToRoom", [&](const Json&) { inRoom = true; });
+        player.Emit("joinroom", Json::Members{{"room", "Tower"}});
+        AwaitTraffic([&] { return inRoom || joining.Seconds() > 2; });
+        joins.push_back(inRoom ? joining.Seconds() : INFINITY);
+    }
+    const double seconds = clock.Seconds();
+    fmt::print(
+        "{} handshakes a second from one address, which held {} sessions after {:.2f} s and was refused {} times; "
+        "{} players joined from another, the slowest in {:.3f} s\n",
+        std::lround((flood.opened + flood.refused) / seconds), held, limitReached, flood.refused.load(),
+        std::ranges::count_if(joins, [](double time) { return time < INFINITY; }), std::ranges::max(joins));
+    EXPECT_LT(std::ranges::max(joins), 1.0);
+    EXPECT_EQ(flood.opened, held) << "A refused address got in later";
 }

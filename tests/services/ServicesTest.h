@@ -15,12 +15,15 @@
 /// A connection that sends whatever it is told to, and reads only when it is told to.
 class RawConnection {
 public:
-    /// `address` ends in ":port".
-    explicit RawConnection(const std::string& address) {
+    /// `address` ends in ":port". From any address on loopback, such as 127.0.0.2, when `from` names one.
+    explicit RawConnection(const std::string& address, const char* from = nullptr) {
         const sockaddr_in to{
             AF_INET, htons(std::stoi(address.substr(address.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
         const timeval patience{30, 0};
         setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (const sockaddr_in source{AF_INET, 0, {from ? inet_addr(from) : 0}};
+            from && bind(handle, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0)
+            throw std::runtime_error("No such address");
         if (connect(handle, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0)
             throw std::runtime_error("Refused");
     }

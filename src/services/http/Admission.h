@@ -7,12 +7,12 @@
 
 namespace Services {
 
-/// Shares the descriptors of the process out among the connections of its servers, so that a flood of them, from one
-/// address above all, never keeps the others out. For any thread.
+/// Shares places out among clients, so that a flood of them, from one address above all, never keeps the others out:
+/// the descriptors of the process among the connections of its servers, or a server's sessions. For any thread.
 class Admission {
 public:
     struct Limits {
-        std::size_t total;       ///< Connections, kept below the descriptors so that files can still be opened.
+        std::size_t total;       ///< For connections, kept below the descriptors so that files can still be opened.
         std::size_t perAddress;  ///< A network of IPv6 addresses counts as one.
     };
 

@@ -9,7 +9,8 @@ namespace Services {
 /// Shows the players of a room to each other, and keeps its best times.
 class RoomServer : public SocketServer {
 public:
-    RoomServer(Store& store, Attendance& attendance) : store(store), attendance(attendance) {}
+    RoomServer(const SessionLimits& limits, Store& store, Attendance& attendance)
+        : SocketServer(limits), store(store), attendance(attendance) {}
 
     void OnTick() override;
 

@@ -5,7 +5,6 @@
 namespace Services {
 namespace {
 
-constexpr std::size_t maxClients = 4000;
 constexpr std::size_t maxRoomNameBytes = 200;
 constexpr std::size_t messageLength = 80;
 constexpr int broadcastBurst = 20;  ///< After these, a client gets one through per tick.
@@ -28,8 +27,9 @@ void SocketServer::OnRequest(const Request& request, Respond respond) {
     const Form query = request.Query();
     if (!SpeaksOurProtocol(request) || query["transport"] != "polling") throw HttpError(400, "Not Engine.IO 4");
     if (!query.Has("sid") && request.method == "GET") {
-        if (clients.size() >= maxClients) throw HttpError(503, "The server is full");
-        return NewSession().OpenByPolling(std::move(respond));
+        SocketSession* session = NewSession(request);
+        if (!session) throw HttpError(503, "The server is full");
+        return session->OpenByPolling(std::move(respond));
     }
 
     SocketSession* session = FindSession(query);
@@ -44,8 +44,8 @@ void SocketServer::OnWebSocket(const Request& request, std::shared_ptr<WebSocket
     const Form query = request.Query();
     if (SocketSession* session = FindSession(query))
         session->BeginUpgrade(std::move(socket));
-    else if (!query.Has("sid") && clients.size() < maxClients)
-        NewSession().OpenOn(std::move(socket));
+    else if (SocketSession* opened = query.Has("sid") ? nullptr : NewSession(request))
+        opened->OpenOn(std::move(socket));
     else
         socket->Close();
 }
@@ -65,11 +65,15 @@ void SocketServer::OnTick() {
     }
 }
 
-SocketSession& SocketServer::NewSession() {
+SocketSession* SocketServer::NewSession(const Request& request) {
+    Admission::Ticket place = places.Admit(boost::asio::ip::make_address(request.clientAddress));
+    if (!place) return nullptr;
     const auto session = std::make_shared<SocketSession>(
         [this](SocketSession& from, const std::string& message) { OnMessage(clients.at(from.sid), message); });
-    clients[session->sid].session = session;
-    return *session;
+    Client& client = clients[session->sid];
+    client.session = session;
+    client.place = std::move(place);
+    return session.get();
 }
 
 SocketSession* SocketServer::FindSession(const Form& query) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "services/Settings.h"
 #include "services/rooms/SocketSession.h"
 
 namespace Services {
@@ -9,6 +10,8 @@ namespace Services {
 /// Socket.IO with rooms: what the room server and the chat server have in common.
 class SocketServer : public Site {
 public:
+    explicit SocketServer(const SessionLimits& limits) : places({limits.total, limits.perAddress}) {}
+
     void OnRequest(const Request& request, Respond respond) override;
     void OnWebSocket(const Request& request, std::shared_ptr<WebSocket> socket) override;
     void OnTick() override;
@@ -18,6 +21,7 @@ protected:
         void Emit(std::string event, Json::Members payload) const;
 
         std::shared_ptr<SocketSession> session;
+        Admission::Ticket place;
         std::string id;    ///< Public. Empty while it is not connected.
         std::string room;  ///< Empty while it is in none.
         int number = 0;    ///< The lowest that was free in its room, from 1.
@@ -44,11 +48,13 @@ protected:
     static constexpr std::size_t nickLength = 15;
 
 private:
-    SocketSession& NewSession();
+    /// Null when there is no place for another session from there.
+    SocketSession* NewSession(const Request& request);
     SocketSession* FindSession(const Form& query);
     void OnMessage(Client& client, const std::string& message);
     void Leave(Client& client);
 
+    Admission places;
     std::map<std::string, Client> clients;                        ///< By session id.
     std::map<std::string, std::map<int, Client*>> membersByRoom;  ///< By their numbers.
 };
