@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/data/Files.h"
@@ -21,6 +22,8 @@ struct SessionLimits {
     std::size_t total = 4000;
     /// A network of IPv6 addresses counts as one. At `total`, one address could keep everyone else out.
     std::size_t perAddress = 1000;
+    /// A connection that has been in no namespace for this long is closed, however faithfully it answers pings.
+    std::chrono::milliseconds connectTimeout{45'000};
 };
 
 /// How the services run: where they keep their data and listen, and what the program that hosts them adds.

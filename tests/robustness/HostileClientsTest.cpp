@@ -150,6 +150,17 @@ private:
     std::thread thread;
 };
 
+/// When, on `clock`, the server ends what `connection` holds: `goodbye` comes, or it hangs up. Infinite when nothing
+/// has come for three seconds.
+double EndedAt(RawConnection& connection, std::string_view goodbye, const Stopwatch& clock) {
+    std::string received;
+    while (connection.Readable(3s)) {
+        const std::string more = connection.ReadSome();
+        if (more.empty() || (received += more).find(goodbye) != received.npos) return clock.Seconds();
+    }
+    return INFINITY;
+}
+
 }  // namespace
 
 TEST(HostileClients, DamagedRequestsGetAnAnswerOrAClosedConnectionAndNothingElse) {
@@ -310,4 +321,42 @@ TEST_F(Flooded, HandshakesFromOneAddressLeaveRoomForEveryoneElse) {
         std::ranges::count_if(joins, [](double time) { return time < INFINITY; }), std::ranges::max(joins));
     EXPECT_LT(std::ranges::max(joins), 1.0);
     EXPECT_EQ(flood.opened, held) << "A refused address got in later";
+}
+
+TEST(HostileClients, AConnectionThatJoinsNoNamespaceIsClosedAfterTheConnectTimeout) {
+    constexpr std::chrono::milliseconds timeout = 1s;
+    constexpr double seconds = timeout.count() / 1000.0;
+    TestServices services({.connectTimeout = timeout});
+    services.AddMap({.name = "Tower"});
+    const Stopwatch clock;
+
+    WebSocketByHand silent(services.RoomAddress());
+    RawConnection polling(services.RoomAddress());
+    polling.Write("GET /socket.io/?EIO=4&transport=polling HTTP/1.1\r\nHost: x\r\n\r\n");
+    polling.ReadUntil(R"("sid":")");
+    std::string sid = polling.ReadUntil("\"");
+    sid.pop_back();
+    polling.ReadUntil("}");
+    polling.Write("GET /socket.io/?EIO=4&transport=polling&sid=" + sid + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    WebSocketByHand leaving(services.RoomAddress());
+    leaving.ReadUntil("maxPayload");
+    leaving.Say("40");
+    leaving.ReadUntil(R"(40{"sid")");
+    HostileSocket staying(services.RoomAddress());
+
+    std::this_thread::sleep_for(0.6 * timeout);
+    const double left = clock.Seconds();
+    leaving.Say("41");
+
+    const double silentEnded = EndedAt(silent, "\x88\x02", clock), pollingEnded = EndedAt(polling, "\r\n\r\n1", clock),
+                 leavingEnded = EndedAt(leaving, "\x88\x02", clock);
+    fmt::print(
+        "With a time-out of {:.1f} s, the WebSocket that never connected was closed after {:.2f} s, the polling "
+        "session after {:.2f} s, and the WebSocket that left after {:.2f} s, {:.2f} s after it left\n",
+        seconds, silentEnded, pollingEnded, leavingEnded, leavingEnded - left);
+    EXPECT_THAT((std::vector{silentEnded, pollingEnded, leavingEnded - left}),
+                testing::Each(testing::AllOf(testing::Ge(seconds), testing::Lt(seconds + 0.5))));
+
+    staying.Say(R"(42["chatmessage",{"msg":"still here","nick":"Bo"}])");
+    EXPECT_TRUE(staying.Hears("still here"));
 }

@@ -7,7 +7,7 @@ using namespace Services;
 
 void TestServices::Start() {
     Stop();
-    Settings settings{.data = folder.path, .ports = ports, .adminToken = adminToken};
+    Settings settings{.data = folder.path, .ports = ports, .adminToken = adminToken, .sessions = sessions};
     settings.configuration = [this] {
         const std::scoped_lock lock(mutex);
         return configuration;

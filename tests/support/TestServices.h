@@ -11,7 +11,7 @@ class TestServices {
 public:
     static constexpr const char* adminToken = "test-admin-token";
 
-    TestServices() { Start(); }
+    explicit TestServices(Services::SessionLimits sessions = {}) : sessions(sessions) { Start(); }
     ~TestServices() { Stop(); }
 
     /// After a Stop, they come back on the same ports with the same data.
@@ -61,6 +61,7 @@ private:
     std::map<std::string, std::optional<Services::Response>> overrides;
     std::vector<Services::Request> requests;
 
+    Services::SessionLimits sessions;
     Services::Ports ports;
     std::string url;
     std::optional<Services::LocalServices> running;

@@ -52,10 +52,12 @@ void SocketServer::OnWebSocket(const Request& request, std::shared_ptr<WebSocket
 
 // Closed sessions are removed only here, so that no send ever changes a room that is being walked.
 void SocketServer::OnTick() {
+    const auto now = std::chrono::steady_clock::now();
     for (auto entry = clients.begin(); entry != clients.end();) {
         Client& client = entry->second;
         client.recentBroadcasts = std::max(client.recentBroadcasts - 1, 0);
         client.session->Tick();
+        if (client.id.empty() && now - client.unconnectedSince > connectTimeout) client.session->Close();
         if (client.session->IsClosed()) {
             Leave(client);
             entry = clients.erase(entry);
@@ -101,6 +103,7 @@ void SocketServer::OnMessage(Client& client, const std::string& message) {
         // It leaves the namespace and keeps its connection, on which it may connect again, under a new id.
         Leave(client);
         client.id.clear();
+        client.unconnectedSince = std::chrono::steady_clock::now();
     } else {
         client.session->Close();
     }

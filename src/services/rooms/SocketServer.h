@@ -10,7 +10,8 @@ namespace Services {
 /// Socket.IO with rooms: what the room server and the chat server have in common.
 class SocketServer : public Site {
 public:
-    explicit SocketServer(const SessionLimits& limits) : places({limits.total, limits.perAddress}) {}
+    explicit SocketServer(const SessionLimits& limits)
+        : places({limits.total, limits.perAddress}), connectTimeout(limits.connectTimeout) {}
 
     void OnRequest(const Request& request, Respond respond) override;
     void OnWebSocket(const Request& request, std::shared_ptr<WebSocket> socket) override;
@@ -22,7 +23,9 @@ protected:
 
         std::shared_ptr<SocketSession> session;
         Admission::Ticket place;
-        std::string id;    ///< Public. Empty while it is not connected.
+        std::string id;  ///< Public. Empty while it is not connected.
+        /// Since it opened, or last left the namespace.
+        std::chrono::steady_clock::time_point unconnectedSince = std::chrono::steady_clock::now();
         std::string room;  ///< Empty while it is in none.
         int number = 0;    ///< The lowest that was free in its room, from 1.
         int recentBroadcasts = 0;
@@ -55,6 +58,7 @@ private:
     void Leave(Client& client);
 
     Admission places;
+    const std::chrono::milliseconds connectTimeout;
     std::map<std::string, Client> clients;                        ///< By session id.
     std::map<std::string, std::map<int, Client*>> membersByRoom;  ///< By their numbers.
 };
