@@ -59,6 +59,9 @@ TEST_F(MapList, AListTakesNoMoreMapsThanItAskedFor) {
     page += "]}";
     services.Answer("/maps/new/0", page);
     services.Answer("/maps/recents", page);
+    std::vector<std::string> played;
+    for (int number = 0; number < 30; ++number) played.push_back(fmt::format("Map {}", number));
+    WriteData("userdata/recents.json", ToJson(RecentsData{played}));
     EnterMenu();
 
     for (const char* list : {"btnTabNew", "btnTabRecent"}) {
@@ -166,6 +169,38 @@ TEST_F(MapList, RecentsKeepTheNewest25OnceEachAndOutliveADamagedFile) {
     ASSERT_EQ(names.size(), 24u);
     EXPECT_THAT(std::span(names).first(3), ElementsAre("7", "26", "24"));
     EXPECT_EQ(names.back(), "2");
+}
+
+TEST_F(MapList, TheRecentMapsAskAboutTheNewest25AndShowOneMapForEachAtMost) {
+    AllowError(".jpg: HTTP 404");
+    std::string page = R"({"data": [)";
+    for (int number = 0; number < 300; ++number)
+        page += fmt::format(R"({}{{"name": "Map {}", "id": "m{}", "version": "1.5.0"}})", number ? ", " : "", number,
+                            number);
+    services.Answer("/maps/recents", page + "]}");
+    RecentsData played;
+    for (int number = 0; number < 100'000; ++number) played.list_recents.push_back(fmt::format("Map {}", number));
+    WriteData("userdata/recents.json", ToJson(played));
+    const auto newest = [&](std::size_t count) {
+        return testing::ElementsAreArray(std::span(played.list_recents).first(count));
+    };
+    const auto postedNames = [&] {
+        const std::vector<Services::Request> asked = services.Requests("/maps/recents");
+        return FromJson<RecentsData>(asked.back().PostedForm()["recents"]).list_recents;
+    };
+    EnterMenu();
+    EXPECT_THAT(FromJson<RecentsData>(Files::Read(Data("userdata/recents.json"))).list_recents, newest(25));
+
+    OpenList("btnTabRecent");
+    EXPECT_THAT(postedNames(), newest(25));
+    EXPECT_EQ(Cards().size(), 25u);
+
+    WriteData("userdata/recents.json", R"({"list_recents":["Map 7"]})");
+    EnterMenu();
+    OpenList("btnTabRecent");
+    EXPECT_THAT(postedNames(), ElementsAre("Map 7"));
+    EXPECT_THAT(Cards(), ElementsAre("Map 0"));
+    EXPECT_TRUE(Logged("300 maps came where 1 were asked for: 299 dropped"));
 }
 
 TEST_F(MapList, TheGridFollowsTheShapeOfTheWindow) {

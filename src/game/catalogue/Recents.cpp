@@ -6,8 +6,15 @@
 #include "game/startup/WebRequest.h"
 
 namespace {
-constexpr int mostRecents = 25;
+
+constexpr std::size_t mostRecents = 25;
+
+void KeepNewest(RecentsData& record) {
+    std::vector<std::string>& names = record.list_recents;
+    names.resize(std::min(names.size(), mostRecents));
 }
+
+}  // namespace
 
 void Recents::Start() {
     i = this;
@@ -21,13 +28,19 @@ void Recents::Start() {
         return Files::SetAside(jsonPath, error.what());  // The list in memory stays as it was.
     }
     json = std::move(text);
+    // A file that grew past its bound would be read whole at every start, and posted whole at every look.
+    if (rd->list_recents.size() > mostRecents) {
+        KeepNewest(*rd);
+        json = ToJson(*rd);
+        Guarded([this] { Files::Write(jsonPath, json); });
+    }
 }
 
 void Recents::Add(const std::string& s) {
     std::vector<std::string>& names = rd->list_recents;
     std::erase(names, s);
     names.insert(names.begin(), s);
-    names.resize(std::min<std::size_t>(names.size(), mostRecents));
+    KeepNewest(*rd);
     json = ToJson(*rd);
     Guarded([this] { Files::Write(jsonPath, json); });
 }
@@ -39,11 +52,16 @@ void Recents::Remove(const std::string& s) {
 
 Routine Recents::GetRecentMapInfoRoutine(std::string recents_json, std::function<void(const MapListData&)> cb) {
     if (recents_json.empty()) recents_json = ToJson(*rd);
+    std::size_t asked = 0;  // A text that cannot be read names no map.
+    try {
+        asked = FromJson<RecentsData>(recents_json).list_recents.size();
+    } catch (const JsonError&) {
+    }
     Http::Request request = Http::Post(apiConfigSO->urlMapListRecentsApi, Http::Form().Add("recents", recents_json));
     Log::Info("recents_json: {}", recents_json);
     return WebCall<MapListData>(std::move(request), {},
-                                [this, cb = std::move(cb)](MapListData reply, const std::string&) {
-                                    reply.KeepFirst(mostRecents);  // No more can have been asked about.
+                                [this, asked, cb = std::move(cb)](MapListData reply, const std::string&) {
+                                    reply.KeepFirst(static_cast<int>(asked));  // One map for each name at most.
                                     resRecentsData = std::move(reply);
                                     cb(resRecentsData);
                                 });
