@@ -126,6 +126,18 @@ TEST_F(MapList, ACardShowsOutsideTextLiterallyAndSurvivesABrokenOrAnEnormousPict
     EXPECT_EQ(Card("Blind").Child("Image").Require<Image>().sprite, Texture::Load("art/no-picture.svg"));
     EXPECT_FALSE(Files::Exists(Data("cache/" + blind + ".jpg"))) << "It would never be fetched again";
     EXPECT_FALSE(Visible("btnMapAdmin"));
+
+    // It is fetched once, not at every listing, until the sweep takes what was set aside.
+    OpenList("btnTabFeatured");
+    OpenList("btnTabPopular");
+    EXPECT_EQ(Asked("/files/" + blind).size(), 1u);
+    EXPECT_EQ(Card("Blind").Child("Image").Require<Image>().sprite, Texture::Load("art/no-picture.svg"));
+    const Path aside = Data("cache/" + blind + ".jpg.damaged");
+    ASSERT_TRUE(Files::Exists(aside));
+    EXPECT_EQ(Files::Read(aside), "not a picture");
+    std::filesystem::last_write_time(aside, std::filesystem::file_time_type::clock::now() - 72h - 1min);
+    EnterMenu();
+    EXPECT_EQ(Asked("/files/" + blind).size(), 2u);
 }
 
 TEST_F(MapList, ACardKeepsNoMoreOfItsPictureThanItShows) {

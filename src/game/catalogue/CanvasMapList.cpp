@@ -28,7 +28,7 @@ Routine FetchPicture(Ref<Image> image, std::string mapid) {
         if (Sprite picture = LoadMapPicture(path))
             image->sprite = std::move(picture);
         else
-            Util::DropFromCache(path);
+            Util::SetAsideInCache(path, "it is not a picture that can be shown");
     });
 }
 

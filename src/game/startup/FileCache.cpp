@@ -6,6 +6,17 @@
 
 namespace {
 
+enum class Kept { No, Yes, SetAside };
+
+Kept Look(const Path& file) {
+    if (Files::Exists(file)) return Kept::Yes;
+    return Files::Exists(Files::SetAsideName(file)) ? Kept::SetAside : Kept::No;
+}
+
+struct SetAsideBefore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The menu's sweep goes by the last-write time.
 void MarkAsUsed(const Path& file) {
     std::error_code failure;
@@ -15,8 +26,10 @@ void MarkAsUsed(const Path& file) {
 
 /// Leaves `filePath` in place and fresh, or throws.
 Routine Fetch(std::string url, Path filePath) {
-    const bool fileExists = co_await Worker(Files::Exists, filePath);
-    if (!fileExists) {
+    const Kept kept = co_await Worker(Look, filePath);
+    if (kept == Kept::SetAside)
+        throw SetAsideBefore(url + " came damaged before, and is not asked for again until the cache is swept");
+    if (kept == Kept::No) {
         Http::Response response = co_await Http::Send(Http::Get(url));
         if (!response.Ok()) throw std::runtime_error(url + ": " + response.error);
         co_await Worker(Files::Write, filePath, std::move(response.body));
@@ -34,6 +47,10 @@ void Util::DropFromCache(const Path& file) {
     std::filesystem::remove(file, ignored);
 }
 
+void Util::SetAsideInCache(const Path& file, std::string_view why) {
+    if (Files::Exists(file)) Files::SetAside(file, why);  // Another request may have been first.
+}
+
 std::optional<std::string> Util::FileNameOf(const std::string& url) {
     std::string name = Url::LastSegment(url);
     return Files::IsPlainName(name) ? std::optional(std::move(name)) : std::nullopt;
@@ -46,6 +63,9 @@ Routine Util::GetFileRoutine(std::string url, std::function<void(const Path&)> c
         if (!name) throw std::runtime_error("This address does not end in a plain file name: " + url);
         filePath = CacheFolder() / *name;
         co_await Fetch(url, filePath);
+    } catch (const SetAsideBefore& known) {
+        Log::Info("{}", known.what());
+        filePath.clear();
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         filePath.clear();
