@@ -215,6 +215,41 @@ TEST_F(MapList, TheRecentMapsAskAboutTheNewest25AndShowOneMapForEachAtMost) {
     EXPECT_TRUE(Logged("300 maps came where 1 were asked for: 299 dropped"));
 }
 
+TEST_F(MapList, AFailedLookAtTheRecentMapsLeavesTheListAsItWas) {
+    AllowError("500");
+    Publish({.name = "Tower", .featured = 1});
+    services.Fail("/maps/recents");
+    EnterMenu();
+    const auto lit = [&] {
+        std::vector<std::string> tabs;
+        for (const char* tab : {"btnTabFeatured", "btnTabPopular", "btnTabRecent", "btnTabMyMaps"})
+            if (Shown(tab).Require<Image>().color != Color::Clear()) tabs.push_back(tab);
+        return tabs;
+    };
+
+    // From the home page, nothing is named while the request is under way, nor after it failed.
+    Click("btnTabRecent");
+    EXPECT_TRUE(Visible("ListLoading"));
+    EXPECT_THAT(lit(), IsEmpty());
+    AwaitShown("ListFailed");
+    EXPECT_THAT(lit(), IsEmpty());
+    for (const char* caption : {"txtAboutFeatured", "txtAboutRecent"}) EXPECT_FALSE(Visible(caption)) << caption;
+
+    OpenList("btnTabPopular");
+    EXPECT_THAT(lit(), ElementsAre("btnTabPopular"));
+    Click("btnTabRecent");
+    AwaitShown("ListFailed");
+    EXPECT_THAT(Cards(), ElementsAre("Tower"));
+    EXPECT_TRUE(Visible("txtAboutPopular"));
+    EXPECT_THAT(lit(), ElementsAre("btnTabPopular"));
+
+    services.Restore("/maps/recents");
+    Click("btnHome");
+    OpenList("btnTabRecent");
+    EXPECT_TRUE(Visible("txtAboutRecent"));
+    EXPECT_THAT(lit(), ElementsAre("btnTabRecent"));
+}
+
 TEST_F(MapList, TheGridFollowsTheShapeOfTheWindow) {
     EnterMenu();
     for (const auto& [size, columns] : {std::pair<Size, int>{{2340, 1080}, 6}, {{1920, 1080}, 4}, {{2048, 1536}, 3}}) {

@@ -80,6 +80,7 @@ void CanvasMapList::Clear() {
     panelNewMap->SetActive(*listingType == MapListingType::Local);
     idxLoaded = idxLast = -1;
     ++listSerial;
+    untitled = false;
     anyEntries = false;
     for (Object* child : std::vector(panelContent->Children()))
         if (child != panelElement.Get() && child != panelNewMap.Get()) child->Destroy();
@@ -148,6 +149,7 @@ void CanvasMapList::AddEntry(const MapListMapData& map) {
 
 void CanvasMapList::On_RecentsButton() {
     Log::Info("On_RecentsButton");
+    if (!goCanvasMapList->IsActive()) untitled = true;
     StartRoutine(LoadRecentsRoutine());
 }
 

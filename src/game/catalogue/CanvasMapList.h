@@ -43,6 +43,9 @@ public:
 
     std::string maptype = ListType::featured;
     std::string searchterm;
+    /// The page names no list, in its heading or by a lit tab: it came to the front for the recent maps over a list
+    /// that was not on the screen, and holds that list until they come, or for good when they do not.
+    bool untitled = false;
 
     /// Copies the template into the content and fills the copy in.
     static Object& AddNewElement(Object& panelElement, Object& panelContent, const MapElement& values);
@@ -54,6 +57,7 @@ public:
 
     /// Opens an online list; the next paging tick asks for its first page.
     void On_LoadMapsButton(const std::string& type);
+    /// Called before the page comes to the front, so that it can tell whether it was there.
     void On_RecentsButton();
     void On_SearchArea_ValueChanged();
     void ResetSearchArea();

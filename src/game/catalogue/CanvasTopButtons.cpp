@@ -25,6 +25,6 @@ void CanvasTopButtons::OpenList(const std::string& type) {
 }
 
 void CanvasTopButtons::On_RecentsMaps_Clicked() {
-    PrepareCanvases();
     canvasMapList->On_RecentsButton();
+    PrepareCanvases();
 }

@@ -17,7 +17,9 @@ public:
     Ref<Text> subject;                            ///< The second segment: a season, or what was searched for.
 
     void LateUpdate() override {
-        const std::string type = *CanvasMapList::listingType == MapListingType::Local ? "local" : list->maptype;
+        const std::string type = list->untitled                                         ? ""
+                                 : *CanvasMapList::listingType == MapListingType::Local ? "local"
+                                                                                        : list->maptype;
         const std::size_t slash = type.find('/');
         for (const auto& [kind, caption] : captions) caption->SetActive(kind == type.substr(0, slash));
         subject->SetActive(slash != type.npos);

@@ -12,7 +12,7 @@ public:
     Ref<Text> label;
 
     void LateUpdate() override {
-        const bool lit = list->goCanvasMapList->IsActive() && isCurrent();
+        const bool lit = list->goCanvasMapList->IsActive() && !list->untitled && isCurrent();
         face->color = lit ? Theme::accent : Color::Clear();
         icon->color = lit ? Theme::ink : Theme::accent;
         label->style.color = lit ? Theme::ink : Theme::white;
