@@ -227,10 +227,8 @@ TEST_F(MapList, AFailedLookAtTheRecentMapsLeavesTheListAsItWas) {
         return tabs;
     };
 
-    // From the home page, nothing is named while the request is under way, nor after it failed.
+    // From the home page, nothing is named once the request failed, nor while it is under way.
     Click("btnTabRecent");
-    EXPECT_TRUE(Visible("ListLoading"));
-    EXPECT_THAT(lit(), IsEmpty());
     AwaitShown("ListFailed");
     EXPECT_THAT(lit(), IsEmpty());
     for (const char* caption : {"txtAboutFeatured", "txtAboutRecent"}) EXPECT_FALSE(Visible(caption)) << caption;
@@ -248,6 +246,14 @@ TEST_F(MapList, AFailedLookAtTheRecentMapsLeavesTheListAsItWas) {
     OpenList("btnTabRecent");
     EXPECT_TRUE(Visible("txtAboutRecent"));
     EXPECT_THAT(lit(), ElementsAre("btnTabRecent"));
+
+    services.Stall("/maps/recents");
+    Click("btnHome");
+    Click("btnTabRecent");
+    Advance(1s);
+    EXPECT_TRUE(Visible("ListLoading"));
+    EXPECT_THAT(lit(), IsEmpty());
+    EXPECT_FALSE(Visible("txtAboutFeatured"));
 }
 
 TEST_F(MapList, TheGridFollowsTheShapeOfTheWindow) {
