@@ -1,4 +1,5 @@
 // Times the real scenes on the tests' harness: everything up to the finished draw list, and no rasterising.
+// The crafted map, whose places were chosen to crowd one table of the loader, opens beside a slab of as many blocks.
 // Beside each opening stand the highest resident memory of the process while it opened the map, and what that peak
 // came to above the memory before the opening, per block of the map. The uploads time what the device is handed for
 // the block atlas and for a large drawing, up to the bytes and without the device, and give the memory that it took.
@@ -16,6 +17,7 @@
 #include "engine/data/Record.h"
 #include "game/maps/ActiveMapSO.h"
 #include "game/maps/MapLoadSaveSO.h"
+#include "support/CraftedMaps.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -36,6 +38,8 @@ std::string OwnMap() {
     map.cam = {0, 5, 0, 20, 0, 0};
     return ToJson(map);
 }
+
+constexpr int craftedBlocks = 40'000;
 
 /// Kibibytes of this process's memory in a line of /proc/self/status, such as "VmRSS" or "VmHWM".
 double StatusKib(std::string_view field) {
@@ -157,16 +161,20 @@ int main(int argc, char** argv) try {
     if (!mapGiven && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::string mapText = mapGiven ? Files::Read(argv[2]) : OwnMap();
 
-    const auto add = [&](const char* name, int iterations, auto run, auto... arguments) {
-        benchmark::RegisterBenchmark(name, run, mapText, arguments...)
+    const auto add = [](const char* name, int iterations, auto run, const std::string& map, auto... arguments) {
+        benchmark::RegisterBenchmark(name, run, map, arguments...)
             ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     };
-    add("OpenMap", openings, Opening, "GameScene");
-    add("RunFrame", frames, RunFrame);
-    add("OpenEditor", openings, Opening, "BuildScene");
-    add("EditorFrame", frames, EditorFrame);
+    const std::string slab = ToJson(CraftedMaps::Slab(craftedBlocks));
+    const std::string crafted = ToJson(CraftedMaps::OneRunOfSlots(craftedBlocks));
+    add("OpenMap", openings, Opening, mapText, "GameScene");
+    add("OpenSlab", openings, Opening, slab, "GameScene");
+    add("OpenCraftedMap", openings, Opening, crafted, "GameScene");
+    add("RunFrame", frames, RunFrame, mapText);
+    add("OpenEditor", openings, Opening, mapText, "BuildScene");
+    add("EditorFrame", frames, EditorFrame, mapText);
     const auto upload = [](const char* name, auto... arguments) {
         benchmark::RegisterBenchmark(name, Upload, arguments...)->Unit(benchmark::kMillisecond)->UseRealTime();
     };
