@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
 #include "engine/render/Mesh.h"
+#include "support/CraftedMaps.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -260,6 +261,26 @@ TEST_F(Bodies, AFrozenBodyReportsContactsAndAFreeOneCanBePushed) {
 }
 
 }  // namespace
+
+TEST_F(Bodies, NoChoiceOfCellsSlowsTheGrid) {
+    const std::vector<glm::ivec3> crafted = CraftedMaps::CellsInOneBucket(16'000);
+    std::vector<glm::ivec3> honest;
+    for (int i = 0; i < std::ssize(crafted); ++i) honest.emplace_back(i % 100, i / 100, 0);
+
+    const auto filing = [](const std::vector<glm::ivec3>& cells) {
+        std::vector<Object*> blocks;
+        // Cells begin half a metre off the whole metres: each of these fills one.
+        for (glm::ivec3 cell : cells) blocks.push_back(&Place("Block", Vec3(cell) * ColliderGrid::cellSize + 1.f));
+        for (Object* block : blocks) block->Add<BoxCollider>();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(Physics::OverlapSphere(Vec3(1), 0.1f), testing::SizeIs(1));
+        const auto took = std::chrono::steady_clock::now() - start;
+        for (Object* block : blocks) block->DestroyNow();
+        return took;
+    };
+    const auto expected = filing(honest);
+    EXPECT_LT(filing(crafted), 3 * expected + 20ms);
+}
 
 TEST_F(Bodies, TheGridVisitsOnceEachColliderThatReachesARegionIncludingThoseThatOnlyTouchIt) {
     // On half metres, so that faces meet the grid's borders and each other; some are flat, some span many cells.

@@ -7,6 +7,7 @@
 #include "engine/render/ModelPreview.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/WorldLabel.h"
+#include "support/CraftedMaps.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -209,6 +210,26 @@ TEST_F(Rendering, TheIndexFindsExactlyWhatIsInViewWhileThingsComeMoveAndGo) {
         ASSERT_FALSE(expected.empty());
         ASSERT_EQ(found, expected);
     }
+}
+
+TEST_F(Rendering, NoChoiceOfCellsSlowsTheIndex) {
+    const std::vector<glm::ivec3> crafted = CraftedMaps::CellsInOneBucket(16'000);
+    std::vector<glm::ivec3> honest;
+    for (int i = 0; i < std::ssize(crafted); ++i) honest.emplace_back(i % 100, i / 100, 0);
+
+    const Frustum frustum(Vec3(12, 12, 0), Quat(), 70, 1.7f, 100);
+    const auto filing = [&](const std::vector<glm::ivec3>& cells) {
+        std::vector<Object*> cubes;
+        constexpr float cellSize = 24;
+        for (glm::ivec3 cell : cells) cubes.push_back(&Cube((Vec3(cell) + 0.5f) * cellSize, red).Owner());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(RenderIndex::Get().Visible(frustum), testing::Not(testing::IsEmpty()));
+        const auto took = std::chrono::steady_clock::now() - start;
+        for (Object* cube : cubes) cube->DestroyNow();
+        return took;
+    };
+    const auto expected = filing(honest);
+    EXPECT_LT(filing(crafted), 3 * expected + 20ms);
 }
 
 TEST_F(Rendering, ALabelFollowsItsText) {

@@ -2,6 +2,7 @@
 #include "game/maps/CubeShape.h"
 #include "game/player/BaslangicKutu.h"
 #include "maps/MapTest.h"
+#include "support/CraftedMaps.h"
 
 using namespace testing;
 
@@ -50,6 +51,21 @@ TEST_F(PlayedMap, LargeChunksAreCutIntoBatchesThatFitAMesh) {
     settings->chunkSize = 0;
     settings->mapBatchSize = -5;
     EXPECT_THAT(Meshes(apart(2)), ElementsAre("chunk_0_0_0-0:6", "chunk_0_0_2-0:6"));
+}
+
+TEST_F(PlayedMap, NoChoiceOfPlacesSlowsTheOpening) {
+    constexpr int blocks = 20'000;
+    const auto opening = [&](const MapData& map) {
+        auto fastest = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 2; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            Load(map, MapUse::Play);
+            fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+        }
+        return fastest;
+    };
+    const auto honest = opening(CraftedMaps::Spread(blocks));
+    EXPECT_LT(opening(CraftedMaps::OneRunOfSlots(blocks)), 3 * honest + 20ms);
 }
 
 TEST_F(PlayedMap, SpecialBlocksAreDrawnOnceAndLavaIsDeadly) {

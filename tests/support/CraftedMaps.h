@@ -2,14 +2,15 @@
 
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 #include "game/maps/MapData.h"
 
-/// Maps made to slow the loader down, each beside one of as many blocks that does the same work honestly.
+/// Maps made to slow the loader down, and maps of as many blocks that ask the same work of it honestly.
 namespace CraftedMaps {
 
 /// Blocks at x = y = 0 whose z, all between -1 and 1, were chosen so that a table of block places that hashed with a
-/// fixed multiply of their bits, as the mesher's once did, would file every one of them in a single run of slots.
+/// fixed multiply of their bits would file every one of them in a single run of slots.
 /// Every block shows all its faces.
 inline MapData OneRunOfSlots(int blocks) {
     constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
@@ -45,6 +46,22 @@ inline MapData Slab(int blocks) {
         for (int z = 0; z < side; ++z) map.data.push_back({x - side / 2.0, 0, z - side / 2.0, 0});
     map.spawn.y = 1;
     return map;
+}
+
+/// Cells of a grid, as many as a standard table ends with buckets for, whose keys, packed 21 bits an axis as x, y, z,
+/// all fall into one bucket of that table when it hashes a key as itself. All are at 0 or above.
+inline std::vector<glm::ivec3> CellsInOneBucket(std::size_t atLeast) {
+    // It has a prime number of buckets, and grows when it would hold more keys than buckets.
+    std::unordered_map<std::uint64_t, int> table;
+    for (std::uint64_t key = 0; table.size() < atLeast || table.size() < table.bucket_count(); ++key) table[key];
+    const std::uint64_t buckets = table.bucket_count();
+    std::vector<glm::ivec3> cells;
+    for (int i = 0; std::ssize(cells) < std::ssize(table); ++i) {
+        const int x = i % 256, y = i / 256;
+        const auto rest = (std::uint64_t(x) << 42 | std::uint64_t(y) << 21) % buckets;
+        cells.emplace_back(x, y, (buckets - rest) % buckets);
+    }
+    return cells;
 }
 
 }  // namespace CraftedMaps

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/KeyedHash.h"
 #include "engine/physics/Collider.h"
 
 /// Finds the enabled colliders by place. Adding or moving one only queues it; the next query files it.
@@ -32,7 +33,7 @@ private:
     void File(Collider& collider);
     void Unfile(Collider& collider);
 
-    std::unordered_map<std::uint64_t, Shelf> cells;
+    std::unordered_map<std::uint64_t, Shelf, KeyedHash> cells;  ///< A map chooses its cells.
     Shelf oversized;  ///< Those that would fill too many cells; every query looks at them.
     std::vector<Collider*> queue;
 };

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/KeyedHash.h"
 #include "engine/core/Math.h"
 
 class Frustum;
@@ -52,7 +53,7 @@ private:
     void File(Renderer& renderer);
     void Unfile(Renderer& renderer);
 
-    std::unordered_map<Key, Cell> cells;
-    Cell oversized;  ///< What is too large for the grid.
+    std::unordered_map<Key, Cell, KeyedHash> cells;  ///< A map chooses its cells.
+    Cell oversized;                                  ///< What is too large for the grid.
     std::vector<Renderer*> pending;
 };

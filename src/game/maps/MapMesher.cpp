@@ -5,6 +5,7 @@
 #include <bit>
 #include <optional>
 
+#include "engine/core/KeyedHash.h"
 #include "game/maps/CreateQuads.h"
 
 namespace Kestro::BuildSystem {
@@ -32,16 +33,15 @@ std::optional<MapMeshType> MeshTypeOf(CubeType type) { return meshTypes[static_c
 
 glm::dvec3 PlaceOf(const TypesJson::BlockData& block) { return {block.x, block.y, block.z}; }
 
-/// Only the top bits pick a slot, and each product's top bits depend on every bit of what it multiplies.
-template <class Vector>
-std::uint64_t HashOf(const Vector& place) {
-    std::uint64_t hash = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        // Adding zero turns -0.0 into the 0.0 that it equals.
-        const double coordinate = static_cast<double>(place[axis]) + 0.0;
-        hash = (hash ^ std::bit_cast<std::uint64_t>(coordinate)) * 0x9E3779B97F4A7C15;
-    }
-    return hash;
+std::uint64_t HashOf(glm::dvec3 place) {
+    // Adding zero turns -0.0 into the 0.0 that it equals.
+    const auto bits = [](double coordinate) { return std::bit_cast<std::uint64_t>(coordinate + 0.0); };
+    return KeyedHash::Of(bits(place.x), bits(place.y), bits(place.z));
+}
+
+std::uint64_t HashOf(glm::ivec3 index) {
+    const auto bits = [](int coordinate) { return static_cast<std::uint32_t>(coordinate); };
+    return KeyedHash::Of(bits(index.x), bits(index.y), bits(index.z));
 }
 
 constexpr std::uint32_t noChunk = UINT32_MAX;
