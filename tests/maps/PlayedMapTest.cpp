@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/maps/CubeShape.h"
+#include "game/maps/MapMesher.h"
 #include "game/player/BaslangicKutu.h"
 #include "maps/MapTest.h"
 #include "support/CraftedMaps.h"
@@ -66,6 +67,25 @@ TEST_F(PlayedMap, NoChoiceOfPlacesSlowsTheOpening) {
     };
     const auto honest = opening(CraftedMaps::Spread(blocks));
     EXPECT_LT(opening(CraftedMaps::OneRunOfSlots(blocks)), 3 * honest + 20ms);
+}
+
+TEST_F(PlayedMap, AMovedMesherTakesItsBlocksAlongAndNoneIsCopied) {
+    using Kestro::BuildSystem::MapMesher;
+    static_assert(!std::is_copy_constructible_v<MapMesher> && !std::is_copy_assignable_v<MapMesher>);
+    const MapData map = Course().Floor(1).Floor(1, Blocks::Glass);
+    auto first = std::make_unique<MapMesher>(*catalogue, map.data, 3);
+    auto second = std::make_unique<MapMesher>(std::move(*first));
+    first.reset();
+    MapMesher assigned(*catalogue, {}, 1);
+    assigned = std::move(*second);
+    second.reset();
+
+    ASSERT_EQ(assigned.Chunks().size(), 1u);
+    const auto faces = [&](Kestro::BuildSystem::MapMeshType type) {
+        return assigned.GenerateMapMesh(assigned.Chunks()[0].blocks, type)->IndexCount() / 6;
+    };
+    EXPECT_EQ(faces(Kestro::BuildSystem::MapMeshType::Opaque), 6);
+    EXPECT_EQ(faces(Kestro::BuildSystem::MapMeshType::Transparent), 5);
 }
 
 TEST_F(PlayedMap, SpecialBlocksAreDrawnOnceAndLavaIsDeadly) {

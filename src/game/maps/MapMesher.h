@@ -34,6 +34,12 @@ public:
     /// Every block must be in the catalogue and within reach of an int, and `chunkSize` at least 1.
     MapMesher(const TypesConfig::MapItemsConfigSO& catalogue, std::span<const BlockData> blocks, int chunkSize);
 
+    /// A copy's chunks would look into this one's blocks. A move takes the blocks along, and the chunks stay good.
+    MapMesher(const MapMesher&) = delete;
+    MapMesher& operator=(const MapMesher&) = delete;
+    MapMesher(MapMesher&&) = default;
+    MapMesher& operator=(MapMesher&&) = default;
+
     /// In the order in which the map first names them.
     const std::vector<Chunk>& Chunks() const { return chunks; }
 
