@@ -4,16 +4,69 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "engine/data/Numbers.h"
 #include "engine/data/Strings.h"
 
 namespace {
+
+/// Tells the parser and the writer to keep their work on a `Stack<RoomyStack>`.
+struct RoomyStack {};
+
+}  // namespace
+
+/// Where the parser keeps a text while it decodes it, and the writer the arrays and objects that it has open. Unlike
+/// RapidJSON's own, which offsets a null pointer at its first push, it starts with room.
+template <>
+class rapidjson::internal::Stack<RoomyStack> {
+public:
+    Stack(RoomyStack*, std::size_t capacity) : bytes(std::max<std::size_t>(capacity, 64)) {}
+
+    void Clear() { size = 0; }
+    bool Empty() const { return size == 0; }
+    std::size_t GetSize() const { return size; }
+
+    template <class T>
+    T* Push(std::size_t count = 1) {
+        const std::size_t at = size;
+        size += sizeof(T) * count;
+        if (size > bytes.size()) bytes.resize(std::max(size, bytes.size() * 2));
+        return reinterpret_cast<T*>(bytes.data() + at);
+    }
+    /// Valid until the next push.
+    template <class T>
+    T* Pop(std::size_t count) {
+        size -= sizeof(T) * count;
+        return reinterpret_cast<T*>(bytes.data() + size);
+    }
+    template <class T>
+    T* Top() {
+        return reinterpret_cast<T*>(bytes.data() + size) - 1;
+    }
+
+private:
+    std::vector<char> bytes;
+    std::size_t size = 0;
+};
+
+namespace {
+
+using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, RoomyStack>;
+
+/// Where the writer puts the text.
+struct TextStream {
+    using Ch = char;
+    void Put(char c) { text += c; }
+    void Flush() {}
+    std::string text;
+};
+
+using TextWriter = rapidjson::Writer<TextStream, rapidjson::UTF8<>, rapidjson::UTF8<>, RoomyStack>;
 
 template <class T>
 bool ReadsAs(std::string_view digits, T& number) {
@@ -101,7 +154,7 @@ void Json::Parse(std::string_view text, JsonVisitor& root) {
         rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
     rapidjson::MemoryStream stream(text.data(), text.size());
     Dispatcher dispatcher(root);
-    const rapidjson::ParseResult result = rapidjson::Reader().Parse<flags>(stream, dispatcher);
+    const rapidjson::ParseResult result = Reader().Parse<flags>(stream, dispatcher);
     if (!result)
         throw JsonError(fmt::format("JSON parse error at {}: {}", result.Offset(), GetParseError_En(result.Code())));
     if (stream.Tell() != text.size()) throw JsonError("JSON parse error: the text holds a NUL");
@@ -160,10 +213,10 @@ void Json::WriteTo(Writer& writer) const {
 }
 
 std::string Json::Text() const {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    TextStream stream;
+    TextWriter writer(stream);
     WriteTo(writer);
-    return {buffer.GetString(), buffer.GetSize()};
+    return std::move(stream.text);
 }
 
 template <class T>
