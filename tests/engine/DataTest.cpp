@@ -50,7 +50,8 @@ TEST(Records, RefuseWhatIsMalformedOrOfAnotherKind) {
     for (const std::string& text :
          std::vector<std::string>{"", "null", "[]", "{", "{} x", std::string("{}\0x", 4), abyss, "{\"nick\": \"\xFF\"}",
                                   R"({"points": "many"})", R"({"laps": {}})", R"({"laps": [1]})", R"({"laps": [[]]})",
-                                  R"({"nick": {"a": 1}})"})
+                                  R"({"nick": {"a": 1}})", R"({"nick": "\udddd"})", R"({"nick": "a\ud83dz"})",
+                                  R"({"\udc00": 1})", R"({"nick": "\ud800\u0041"})"})
         EXPECT_THROW(FromJson<Score>(text), JsonError) << text.substr(0, 30);
 }
 

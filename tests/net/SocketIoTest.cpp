@@ -206,9 +206,10 @@ TEST(Packets, WhatDecodesEncodesBackToTheSamePacket) {
         const SocketIo::Packet packet = SocketIo::Decode(text);
         EXPECT_TRUE(SocketIo::Decode(SocketIo::Encode(packet)) == packet) << text;
     }
-    for (const char* text : {R"(22147483648["a"])", R"(299999999999999999999["a"])", R"(2-1["a"])", "3-1[]",
-                             "399999999999", "3 4", "3{}", "0 5", "0-5", "0[]", "1 5", "4", "4 6", R"(4"refused")",
-                             "4[]", R"(51-["a",{"_placeholder":true,"num":0}])", R"(2[7])"})
+    for (const char* text :
+         {R"(22147483648["a"])", R"(299999999999999999999["a"])", R"(2-1["a"])", "3-1[]", "399999999999", "3 4", "3{}",
+          "0 5", "0-5", "0[]", "1 5", "4", "4 6", R"(4"refused")", "4[]", R"(51-["a",{"_placeholder":true,"num":0}])",
+          R"(2[7])", R"(21["\uDDDD"])", R"(2["chat","\uD83D"])"})
         EXPECT_THROW(SocketIo::Decode(text), PacketError) << text;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "engine/data/Numbers.h"
@@ -95,8 +96,11 @@ public:
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         return Scalar(NumberOf(std::string_view(text, length)));
     }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return Scalar(std::string(text, length)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return Whole(text, length) && Scalar(std::string(text, length));
+    }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
+        if (!Whole(text, length)) return false;
         open.back()->Key(std::string_view(text, length));
         return true;
     }
@@ -106,8 +110,22 @@ public:
     bool EndObject(rapidjson::SizeType) { return Close(); }
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
+    /// Why the handler ended the parse, when it did for a reason of its own.
+    const char* refusal = "Terminate parsing due to Handler error.";
+
 private:
     static constexpr std::size_t deepest = 64;  ///< Trees are copied and freed by recursion.
+
+    /// The input is checked as UTF-8, but an escape may name half of a surrogate pair, which the reader writes out as
+    /// three bytes that are none: ED and then A0 to BF. Such a text would not be written back as it was read.
+    bool Whole(const char* text, rapidjson::SizeType length) {
+        for (const char* at = text; (at = static_cast<const char*>(std::memchr(at, '\xED', text + length - at)));)
+            if (++at < text + length && static_cast<unsigned char>(*at) >= 0xA0) {
+                refusal = "Half of a surrogate pair stands alone.";
+                return false;
+            }
+        return true;
+    }
 
     bool Scalar(Json value) {
         open.back()->Scalar(std::move(value));
@@ -155,8 +173,11 @@ void Json::Parse(std::string_view text, JsonVisitor& root) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     Dispatcher dispatcher(root);
     const rapidjson::ParseResult result = Reader().Parse<flags>(stream, dispatcher);
-    if (!result)
-        throw JsonError(fmt::format("JSON parse error at {}: {}", result.Offset(), GetParseError_En(result.Code())));
+    if (!result) {
+        const bool refused = result.Code() == rapidjson::kParseErrorTermination;
+        throw JsonError(fmt::format("JSON parse error at {}: {}", result.Offset(),
+                                    refused ? dispatcher.refusal : GetParseError_En(result.Code())));
+    }
     if (stream.Tell() != text.size()) throw JsonError("JSON parse error: the text holds a NUL");
 }
 
