@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "engine/data/Preferences.h"
+#include "engine/data/Strings.h"
 #include "engine/ui/Image.h"
 #include "game/catalogue/MapListLocalUserMaps.h"
 #include "game/multiplayer/JoinSetup.h"
@@ -66,6 +67,8 @@ TEST_F(LocalMaps, AFileThatCannotBeReadIsRefusedBehindTheLoadingScreen) {
     // Whole and valid behind its padding, and one byte larger than a download may be.
     const std::size_t largest = 64 << 20;
     const std::string oversized = std::string(largest + 1 - ShortCourse().size(), ' ') + ShortCourse();
+    // Refused as a download is, rather than opened and saved back with the byte replaced.
+    const std::string notUtf8 = Strings::Replaced(ShortCourse(), R"("testStatus":")", "\"testStatus\":\"\xC0");
     const struct {
         std::optional<std::string> file;
         const char* button;
@@ -73,7 +76,9 @@ TEST_F(LocalMaps, AFileThatCannotBeReadIsRefusedBehindTheLoadingScreen) {
     } cases[]{{R"({"data": [)", "btnLocalEdit", "txtLaunchDamaged"},
               {std::nullopt, "btnLocalPlay", "txtLaunchMissing"},
               {oversized, "btnLocalPlay", "txtLaunchDamaged"},
-              {oversized, "btnLocalEdit", "txtLaunchDamaged"}};
+              {oversized, "btnLocalEdit", "txtLaunchDamaged"},
+              {notUtf8, "btnLocalEdit", "txtLaunchDamaged"}};
+    ASSERT_NE(notUtf8, ShortCourse());
     WriteData("usermaps/1.json", ShortCourse());
     EnterMenu();
     Click("btnTabMyMaps");

@@ -21,6 +21,8 @@ bool SetsDirection(char32_t point) {
 
 std::string Strings::Valid(std::string_view text) { return FromCodePoints(CodePoints(text)); }
 
+bool Strings::IsValid(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+
 std::u32string Strings::CodePoints(std::string_view text) {
     std::u32string points;
     for (auto next = text.begin(); next != text.end();) {
@@ -53,6 +55,13 @@ std::string Strings::Cut(std::string_view text, std::size_t units) {
 }
 
 std::string Strings::Trimmed(std::string_view text) {
+    if (IsValid(text)) {
+        // Only the ends are decoded, so that a whole file costs no more than its copy.
+        auto first = text.begin(), last = text.end();
+        for (auto next = first; first != last && IsSpace(utf8::unchecked::next(next));) first = next;
+        for (auto previous = last; last != first && IsSpace(utf8::unchecked::prior(previous));) last = previous;
+        return std::string(first, last);
+    }
     std::u32string points = CodePoints(text);
     while (!points.empty() && IsSpace(points.back())) points.pop_back();
     points.erase(points.begin(), std::ranges::find_if_not(points, IsSpace));

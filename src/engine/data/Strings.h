@@ -8,6 +8,8 @@
 namespace Strings {
 
 std::string Valid(std::string_view text);
+/// Whether the text is UTF-8 throughout, so that `Valid` would leave it as it is.
+bool IsValid(std::string_view text);
 std::u32string CodePoints(std::string_view text);
 std::string FromCodePoints(std::u32string_view points);
 

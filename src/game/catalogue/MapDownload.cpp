@@ -24,7 +24,7 @@ Routine MapDownload::Fetch() {
 
     try {
         text = Files::Read(path);
-        Kestro::SO::ActiveMapSO::i->activeMapData = FromJson<MapData>(text);
+        Kestro::SO::ActiveMapSO::i->activeMapData = MapData::Parse(text);
     } catch (const std::runtime_error& error) {
         Log::Error("{} cannot be opened: {}", url, error.what());
         failure = LaunchFailure::Damaged;

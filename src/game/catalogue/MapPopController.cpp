@@ -1,7 +1,6 @@
 #include "game/catalogue/MapPopController.h"
 
 #include "engine/data/Record.h"
-#include "engine/data/Strings.h"
 #include "engine/net/Http.h"
 #include "game/catalogue/AdminSO.h"
 #include "game/catalogue/AdminUI.h"
@@ -38,7 +37,7 @@ bool MapPopController::LoadMapData(const std::string& name) {
         return refuse(LaunchFailure::Damaged,
                       fmt::format("it holds {} bytes, more than the {} that a map may", size, largest));
     try {
-        activeMap->activeMapData = FromJson<MapData>(Strings::Trimmed(Files::Read(path)));
+        activeMap->activeMapData = MapData::Parse(Files::Read(path));
     } catch (const std::system_error& error) {
         return refuse(LaunchFailure::Missing, error.what());
     } catch (const JsonError& error) {

@@ -21,7 +21,7 @@ constexpr std::size_t shortestName = 3, longestMapName = 20;
 
 bool HasFinish(const std::string& mapText) {
     try {
-        return std::ranges::count(FromJson<MapData>(mapText).data, TypesConfig::MapItemsConfigSO::finishIndex,
+        return std::ranges::count(MapData::Parse(mapText).data, TypesConfig::MapItemsConfigSO::finishIndex,
                                   &TypesJson::BlockData::i);
     } catch (const JsonError&) {
         return false;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/data/Numbers.h"
+#include "engine/data/Record.h"
+#include "engine/data/Strings.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ namespace Kestro::BuildSystem::TypesJson {
 Vec3 BlockData::Position() const { return PositionOf(*this); }
 Vec3 PropData::Position() const { return PositionOf(*this); }
 Vec3 SpawnBlockData::Position() const { return PositionOf(*this); }
+
+MapData MapData::Parse(std::string_view text) {
+    if (!Strings::IsValid(text)) throw JsonError("The map is not UTF-8 text");
+    return FromJson<MapData>(Strings::Trimmed(text));
+}
 
 double Rounded(double value, int places) {
     if (std::abs(value) >= 1e16) return value;

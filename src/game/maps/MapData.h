@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -79,8 +80,12 @@ inline constexpr const char* removedBlock = "needsTestingRemovedBlock";
 inline constexpr const char* complete = "FinishTestComplete";
 }  // namespace TestStatus
 
-/// A course, as it is saved, uploaded and downloaded. Read it with `FromJson<MapData>`.
+/// A course, as it is saved, uploaded and downloaded.
 struct MapData {
+    /// A map file's text, from the device or from the catalogue. Throws JsonError when it is not a map, and when it
+    /// is not UTF-8: a map read with its bad bytes replaced would be saved back changed.
+    static MapData Parse(std::string_view text);
+
     std::vector<BlockData> data;
     std::vector<PropData> props;
     SpawnBlockData spawn;
