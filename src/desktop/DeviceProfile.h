@@ -23,7 +23,7 @@ struct DeviceProfile {
     SignInScript signIn;
     AdStock ads;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("platform", facts.platform);
         field("operatingSystem", facts.operatingSystem);
         field("installerName", facts.installerName);

@@ -12,7 +12,7 @@ struct SignInScript {
     GameServices::User user{"desktop-player", "Runner"};
     bool signedIn = false;  ///< The user is known from the start, without a sign-in.
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("outcome", outcome);
         field("delay", delay);
         field("id", user.id);

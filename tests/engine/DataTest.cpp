@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 struct Lap {
     float time = 1.5f;
-    void Fields(auto& field) { field("time", time); }
+    constexpr void Fields(auto& field) { field("time", time); }
 };
 
 struct Score {
@@ -22,7 +22,7 @@ struct Score {
     int points = 7;
     std::vector<Lap> laps;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("nick", nick);
         field("flag", flag);
         field("points", points);
@@ -42,7 +42,12 @@ TEST(Records, ReadLooselyAndWriteInTheirOwnOrder) {
          R"( "nick": "late", "laps": []})",
          R"({"nick":"nobody","points":1,"laps":[{"time":1.5},{"time":2.0}]})"},
     };
-    for (const auto& [text, written] : cases) EXPECT_EQ(ToJson(FromJson<Score>(text)), written);
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(ToJson(FromJson<Score>(text)), written);
+        Score fromTree;
+        Records::Read(Json::Parse(text), fromTree);
+        EXPECT_EQ(ToJson(fromTree), written) << text;
+    }
 }
 
 TEST(Records, RefuseWhatIsMalformedOrOfAnotherKind) {
@@ -53,6 +58,12 @@ TEST(Records, RefuseWhatIsMalformedOrOfAnotherKind) {
                                   R"({"nick": {"a": 1}})", R"({"nick": "\udddd"})", R"({"nick": "a\ud83dz"})",
                                   R"({"\udc00": 1})", R"({"nick": "\ud800\u0041"})"})
         EXPECT_THROW(FromJson<Score>(text), JsonError) << text.substr(0, 30);
+    // Well-formed, but not a Score.
+    for (const char* text : {"null", "[]", R"({"points": "many"})", R"({"laps": {}})", R"({"laps": [1]})",
+                             R"({"laps": [[]]})", R"({"nick": {"a": 1}})"}) {
+        Score fromTree;
+        EXPECT_THROW(Records::Read(Json::Parse(text), fromTree), JsonError) << text;
+    }
 }
 
 TEST(Json, NumbersComeBackExactly) {

@@ -126,7 +126,7 @@ TEST_F(Web, EndingARoutineCancelsItsRequestAndNoOther) {
 
 struct Mirrored {
     std::string url;
-    void Fields(auto& field) { field("url", url); }
+    constexpr void Fields(auto& field) { field("url", url); }
 };
 
 /// Leaves the mirrored address in `result`, or else the error's text.

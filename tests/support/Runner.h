@@ -15,7 +15,7 @@ struct Route {
         double x = 0, y = 0, z = 0;  ///< Where the player's position will be.
         bool run = false;
 
-        void Fields(auto& field) {
+        constexpr void Fields(auto& field) {
             field("action", action);
             field("x", x);
             field("y", y);
@@ -26,7 +26,7 @@ struct Route {
 
     std::vector<Step> steps;
 
-    void Fields(auto& field) { field("steps", steps); }
+    constexpr void Fields(auto& field) { field("steps", steps); }
 };
 
 /// Plays the running game scene with the keys and the mouse alone.

@@ -12,7 +12,7 @@ struct AdStock {
     std::string rewarded = "none";      ///< The package's.
     std::string mediation = "none";
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("interstitial", interstitial);
         field("rewarded", rewarded);
         field("mediation", mediation);

@@ -240,6 +240,23 @@ std::string Json::Text() const {
     return std::move(stream.text);
 }
 
+void Json::Visit(JsonVisitor& visitor) const {
+    if (IsArray()) {
+        JsonVisitor& inner = visitor.Open(true);
+        for (const Json& element : AsArray()) element.Visit(inner);
+        inner.Close();
+    } else if (IsObject()) {
+        JsonVisitor& inner = visitor.Open(false);
+        for (const auto& [key, member] : AsObject()) {
+            inner.Key(key);
+            member.Visit(inner);
+        }
+        inner.Close();
+    } else {
+        visitor.Scalar(*this);
+    }
+}
+
 template <class T>
 const T& Json::Expect(const char* kind) const {
     if (const T* held = std::get_if<T>(&value)) return *held;

@@ -43,6 +43,8 @@ public:
 
     /// Compact. Doubles read back exactly; those that JSON cannot hold are written as null.
     std::string Text() const;
+    /// Hands the value to `visitor` as Parse would hand it the value's text.
+    void Visit(JsonVisitor& visitor) const;
 
     bool IsNull() const { return Holds<std::monostate>(); }
     bool IsBool() const { return Holds<bool>(); }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -16,16 +17,18 @@
 ///     struct Score {
 ///         std::string nick;
 ///         std::optional<std::string> flag;  // absent is not the same as empty
-///         void Fields(auto& field) {
+///         constexpr void Fields(auto& field) {
 ///             field("nick", nick);
 ///             field("flag", flag);
 ///         }
 ///     };
 ///
-/// A missing or null field keeps its default and unknown keys are ignored. Absent fields are left out when writing.
-/// Services are loose about quoting, so a number is accepted as a text and the other way round.
+/// A missing or null field keeps its default, the first member of a name is the one read, and unknown keys are
+/// ignored. A list read starts empty; an optional is made when its member is present. Absent fields are left out when
+/// writing. Services are loose about quoting, so a number is accepted as a text and the other way round.
 namespace Records {
 
+// How one value becomes a field of each plain kind.
 void Read(const Json& json, bool& flag);
 void Read(const Json& json, int& number);
 void Read(const Json& json, std::int64_t& number);
@@ -34,34 +37,6 @@ void Read(const Json& json, float& number);
 void Read(const Json& json, double& number);
 void Read(const Json& json, std::string& text);
 inline void Read(const Json& json, Json& any) { any = json; }
-template <class T>
-void Read(const Json& json, std::optional<T>& maybe);
-template <class T>
-void Read(const Json& json, std::vector<T>& list);
-
-/// Reads over what `record` already holds.
-template <class T>
-void Read(const Json& json, T& record) {
-    const auto field = [&](const char* key, auto& member) {
-        if (const Json* found = json.Find(key); found && !found->IsNull()) Read(*found, member);
-    };
-    record.Fields(field);
-}
-
-template <class T>
-void Read(const Json& json, std::optional<T>& maybe) {
-    Read(json, maybe ? *maybe : maybe.emplace());
-}
-
-template <class T>
-void Read(const Json& json, std::vector<T>& list) {
-    list.clear();
-    list.reserve(json.AsArray().size());
-    for (const Json& element : json.AsArray()) {
-        T& entry = list.emplace_back();
-        if (!element.IsNull()) Read(element, entry);
-    }
-}
 
 template <class T>
 Json Write(const T& value) {
@@ -84,10 +59,6 @@ Json Write(const T& value) {
     }
 }
 
-}  // namespace Records
-
-namespace Records {
-
 template <class T>
 struct IsList : std::false_type {};
 template <class T>
@@ -102,12 +73,46 @@ template <class T>
 constexpr bool isRecord = !std::is_arithmetic_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, Json> &&
                           !IsList<T>::value && !IsMaybe<T>::value;
 
+/// Named only, so that a record's fields are listed at compile time without building one, which some standard
+/// libraries cannot do for a record that holds a text. Nothing reads it, so it is never defined.
+template <class T>
+extern T unbuilt;
+
+/// The keys of a record's fields, in their order.
+template <class T>
+constexpr auto fieldNames = [] {
+    constexpr std::size_t count = [] {
+        std::size_t listed = 0;
+        const auto field = [&](const char*, auto&) { ++listed; };
+        unbuilt<T>.Fields(field);
+        return listed;
+    }();
+    static_assert(count <= 64, "A record is read with a bit for each field, so it may have at most 64");
+    std::array<std::string_view, count> names;
+    std::size_t next = 0;
+    const auto field = [&](const char* name, auto&) { names[next++] = name; };
+    unbuilt<T>.Fields(field);
+    return names;
+}();
+
+/// A null, boolean, number or text where `target` stands.
+template <class T>
+void Take(const Json& value, T& target) {
+    if constexpr (IsMaybe<T>::value)
+        Take(value, target ? *target : target.emplace());
+    else if constexpr (IsList<T>::value)
+        throw JsonError("JSON value is not an array");
+    else if constexpr (isRecord<T>)
+        throw JsonError("JSON value is not an object");
+    else
+        Read(value, target);
+}
+
 /// Reads the array or object now opening into `target`, with a visitor that it keeps in `holder`.
 template <class T>
 JsonVisitor& Open(T& target, bool array, std::unique_ptr<JsonVisitor>& holder);
 
-/// An array or object where the target wants something else: gathered as a tree and read from that, so that it fails
-/// as it would from a tree.
+/// An array or object where the target wants a plain value or any value: gathered as a tree and read from that.
 template <class T>
 class Gathered final : public JsonVisitor {
 public:
@@ -144,12 +149,11 @@ public:
     void Reset(T& next) {
         record = &next;
         read = 0;
-        field = Names().size();
+        field = names.size();
     }
 
     void Key(std::string_view name) override {
         // Members mostly come in the order of the fields, so the search starts after the last one.
-        const std::vector<std::string_view>& names = Names();
         if (field + 1 < names.size() && names[field + 1] == name) {
             ++field;
             return;
@@ -158,7 +162,7 @@ public:
     }
     void Scalar(Json value) override {
         WithMember([&](auto& member) {
-            if (!value.IsNull()) Read(value, member);
+            if (!value.IsNull()) Take(value, member);
         });
     }
     JsonVisitor& Open(bool array) override {
@@ -169,20 +173,11 @@ public:
     void Close() override {}
 
 private:
-    static const std::vector<std::string_view>& Names() {
-        static const std::vector<std::string_view> names = [] {
-            std::vector<std::string_view> listed;
-            const auto field = [&](const char* name, auto&) { listed.emplace_back(name); };
-            T().Fields(field);
-            if (listed.size() > 64) throw std::logic_error("A record of more than 64 fields cannot be read from text");
-            return listed;
-        }();
-        return names;
-    }
+    static constexpr const auto& names = fieldNames<T>;
 
-    /// A tree finds the first member of a name, so later ones go unread.
+    /// Only the first member of a name is read.
     void WithMember(const auto& use) {
-        if (field == Names().size() || read >> field & 1) return;
+        if (field == names.size() || read >> field & 1) return;
         read |= std::uint64_t{1} << field;
         std::size_t index = 0;
         const auto visit = [&](const char*, auto& member) {
@@ -192,8 +187,8 @@ private:
     }
 
     T* record;
-    std::uint64_t read = 0;              ///< A bit for each field, set once a member of its name was met.
-    std::size_t field = Names().size();  ///< Of the last key; past the end when the record has no such field.
+    std::uint64_t read = 0;            ///< A bit for each field, set once a member of its name was met.
+    std::size_t field = names.size();  ///< Of the last key; past the end when the record has no such field.
     std::unique_ptr<JsonVisitor> child;
     Ignored ignored;
 };
@@ -206,7 +201,7 @@ public:
     void Key(std::string_view) override {}
     void Scalar(Json value) override {
         T& entry = list.emplace_back();
-        if (!value.IsNull()) Read(value, entry);
+        if (!value.IsNull()) Take(value, entry);
     }
     JsonVisitor& Open(bool array) override {
         T& entry = list.emplace_back();
@@ -221,7 +216,6 @@ public:
             }
         return Records::Open(entry, array, child);
     }
-    /// A list read from a tree has no room to spare.
     void Close() override { list.shrink_to_fit(); }
 
 private:
@@ -235,28 +229,42 @@ JsonVisitor& Open(T& target, bool array, std::unique_ptr<JsonVisitor>& holder) {
     if constexpr (IsMaybe<T>::value) {
         return Open(target ? *target : target.emplace(), array, holder);
     } else if constexpr (IsList<T>::value) {
-        if (array) return *(holder = std::make_unique<ListReader<typename T::value_type>>(target));
+        if (!array) throw JsonError("JSON value is not an array");
+        return *(holder = std::make_unique<ListReader<typename T::value_type>>(target));
     } else if constexpr (isRecord<T>) {
-        if (!array) return *(holder = std::make_unique<RecordReader<T>>(target));
+        if (array) throw JsonError("JSON value is not an object");
+        return *(holder = std::make_unique<RecordReader<T>>(target));
+    } else {
+        return *(holder = std::make_unique<Gathered<T>>(target, array));
     }
-    return *(holder = std::make_unique<Gathered<T>>(target, array));
 }
 
-/// Reads a whole document over what `record` already holds, as from its tree, without building the tree.
+/// Takes a whole document into `target`.
 template <class T>
-void ReadText(std::string_view text, T& record) {
-    class Root final : public JsonVisitor {
-    public:
-        explicit Root(T& record) : record(record) {}
-        void Scalar(Json value) override { Read(value, record); }
-        void Key(std::string_view) override {}
-        JsonVisitor& Open(bool array) override { return Records::Open(record, array, child); }
-        void Close() override {}
+class Root final : public JsonVisitor {
+public:
+    explicit Root(T& target) : target(target) {}
+    void Scalar(Json value) override { Take(value, target); }
+    void Key(std::string_view) override {}
+    JsonVisitor& Open(bool array) override { return Records::Open(target, array, child); }
+    void Close() override {}
 
-    private:
-        T& record;
-        std::unique_ptr<JsonVisitor> child;
-    } root(record);
+private:
+    T& target;
+    std::unique_ptr<JsonVisitor> child;
+};
+
+/// Reads a tree over what `target` already holds, by the same rules as its text.
+template <class T>
+requires(isRecord<T> || IsList<T>::value || IsMaybe<T>::value) void Read(const Json& json, T& target) {
+    Root<T> root(target);
+    json.Visit(root);
+}
+
+/// Reads a whole document over what `target` already holds, as from its tree, without building the tree.
+template <class T>
+void ReadText(std::string_view text, T& target) {
+    Root<T> root(target);
     Json::Parse(text, root);
 }
 

@@ -48,7 +48,7 @@ struct Handshake {
     int pingTimeout = 20'000;   ///< Milliseconds.
     int maxPayload = 1'000'000;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("sid", sid);
         field("upgrades", upgrades);
         field("pingInterval", pingInterval);

@@ -7,7 +7,7 @@
 struct VideoAdData {
     std::string id, title, android_url, huawei_url, ios_url, video_url;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("id", id);
         field("title", title);
         field("android_url", android_url);
@@ -23,7 +23,7 @@ struct AdRateData {
     int rate = 0;
     int rateTopLimit = 0;  ///< The running sum up to and with this entry; worked out here, not read.
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("gameid", gameid);
         field("rate", rate);
     }
@@ -35,7 +35,7 @@ struct PublishersData {
     bool active_ios = false, active_android = false, active_huawei = false;
     std::vector<AdRateData> rates;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("pubid", pubid);
         field("active_ios", active_ios);
         field("active_android", active_android);
@@ -48,7 +48,7 @@ struct VideoAdsJson {
     std::vector<VideoAdData> ads;
     std::vector<PublishersData> publishers;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("ads", ads);
         field("publishers", publishers);
     }

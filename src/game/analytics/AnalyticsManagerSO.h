@@ -15,7 +15,7 @@ enum class SkipLeveAdType;
 struct ResultSendHttpStats {
     std::string desc, status, dt, error, res;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("desc", desc);
         field("status", status);
         field("dt", dt);

@@ -9,7 +9,7 @@ class ApiConfigSO;
 struct FeaturedResult {
     std::string res, featured, mapname, mapid;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("res", res);
         field("featured", featured);
         field("mapname", mapname);
@@ -20,7 +20,7 @@ struct FeaturedResult {
 struct SeasonResult {
     std::string res, seasonname, seasonidx, mapname, mapid, seasonmaps;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("res", res);
         field("seasonname", seasonname);
         field("seasonidx", seasonidx);

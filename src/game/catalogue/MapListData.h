@@ -20,7 +20,7 @@ struct MapListMapData {
     /// Records it in LastMapSO.
     void NoteAsLastMap() const;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("name", name);
         field("nick", nick);
         field("id", id);
@@ -42,7 +42,7 @@ struct MapListData {
     /// Keeps no more maps than were asked for, whatever the service sent, and logs how many it dropped.
     void KeepFirst(int asked);
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("data", data);
         field("type", type);
         field("res", res);
@@ -62,7 +62,7 @@ struct MapInfoData {
         return {.server = servername, .name = map, .address = ipport, .chatAddress = chatipport};
     }
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("type", type);
         field("map", map);
         field("online", online);
@@ -75,5 +75,5 @@ struct MapInfoData {
 struct MapInfoResultData {
     MapInfoData result;
 
-    void Fields(auto& field) { field("result", result); }
+    constexpr void Fields(auto& field) { field("result", result); }
 };

@@ -10,7 +10,7 @@ class ApiConfigSO;
 struct RecentsData {
     std::vector<std::string> list_recents;  ///< Map names, newest first.
 
-    void Fields(auto& field) { field("list_recents", list_recents); }
+    constexpr void Fields(auto& field) { field("list_recents", list_recents); }
 };
 
 /// Remembers the maps that were played last, and asks the catalogue about them.

@@ -16,7 +16,7 @@ public:
         std::string seasonname;
         bool active = false;
 
-        void Fields(auto& field) {
+        constexpr void Fields(auto& field) {
             field("_id", _id);
             field("seasonname", seasonname);
             field("active", active);
@@ -27,7 +27,7 @@ public:
         std::vector<Season> seasons;
         std::string res;
 
-        void Fields(auto& field) {
+        constexpr void Fields(auto& field) {
             field("seasons", seasons);
             field("res", res);
         }

@@ -9,7 +9,7 @@ namespace Kestro::Mainmenu {
 struct ResultMapData {
     std::string res, map, data;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("res", res);
         field("map", map);
         field("data", data);

@@ -13,7 +13,7 @@ struct ResultMapUpload {
     std::string map, nick;
     std::string error;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("ip", ip);
         field("res", res);
         field("map", map);

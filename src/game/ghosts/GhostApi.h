@@ -13,7 +13,7 @@ struct GhostDoc {
     std::string nick;
     std::string filename;  ///< Relative to `urlGhostsBase`.
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("nick", nick);
         field("filename", filename);
     }
@@ -23,7 +23,7 @@ struct ResultGetGhosts {
     std::vector<GhostDoc> ghosts;
     std::vector<std::string> nicks;  ///< May be shown instead of the real ones.
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("ghosts", ghosts);
         field("nicks", nicks);
     }
@@ -32,7 +32,7 @@ struct ResultGetGhosts {
 struct ResultGhostUpload {
     std::string res, error;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("res", res);
         field("error", error);
     }

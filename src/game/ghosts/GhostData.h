@@ -29,7 +29,7 @@ struct GhostPos {
         return {ToFloatPow3(x), ToFloatPow3(y), ToFloatPow3(z)};
     }
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("x", x);
         field("y", y);
         field("z", z);
@@ -47,7 +47,7 @@ struct GhostData {
     std::string type;  ///< "-" while recording; then "king" for a finish and "fail" for a death.
     std::vector<GhostPos> moves;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("nick", nick);
         field("mapname", mapname);
         field("mapid", mapid);

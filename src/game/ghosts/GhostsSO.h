@@ -12,7 +12,7 @@ struct GhostsCfg {
     int upload_min_distance = 0;  ///< Centimetres, in a straight line from a run's start to its end.
     bool use_temp_nicks = false;  ///< Ghosts wear nicks from the list reply instead of their own.
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("ingame_enabled", ingame_enabled);
         field("upload_enabled", upload_enabled);
         field("min_count", min_count);

@@ -13,7 +13,7 @@ struct CamData {
 
     Vec3 Position() const;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("x", x);
         field("y", y);
         field("z", z);
@@ -31,7 +31,7 @@ struct BlockData {
 
     Vec3 Position() const;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("x", x);
         field("y", y);
         field("z", z);
@@ -47,7 +47,7 @@ struct PropData {
 
     Vec3 Position() const;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("x", x);
         field("y", y);
         field("z", z);
@@ -64,7 +64,7 @@ struct SpawnBlockData {
 
     Vec3 Position() const;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("x", x);
         field("y", y);
         field("z", z);
@@ -93,7 +93,7 @@ struct MapData {
     double miny = 0;  ///< The lowest height of any block or prop, and never above 0.
     std::string testStatus = TestStatus::notTested;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("data", data);
         field("props", props);
         field("spawn", spawn);

@@ -6,13 +6,13 @@
 struct GetCodeData {
     int _id = 0;  ///< The room code.
 
-    void Fields(auto& field) { field("_id", _id); }
+    constexpr void Fields(auto& field) { field("_id", _id); }
 };
 
 struct GetCodeResult {
     GetCodeData doc;  ///< A reply without one names the room 0.
 
-    void Fields(auto& field) { field("doc", doc); }
+    constexpr void Fields(auto& field) { field("doc", doc); }
 };
 
 struct GetRoomData {
@@ -22,7 +22,7 @@ struct GetRoomData {
     std::string nick;  ///< The map's author.
     int featured = 0;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("room", room);
         field("server", server);
         field("ipport", ipport);
@@ -39,7 +39,7 @@ struct GetRoomResult {
     std::string error;  ///< Empty on success.
     GetRoomData doc;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("error", error);
         field("doc", doc);
     }

@@ -7,7 +7,7 @@ struct GetInviteData {
     std::string sid;  ///< The invitation's id; empty when none is pending.
     std::string code;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("sid", sid);
         field("code", code);
     }
@@ -16,7 +16,7 @@ struct GetInviteData {
 struct GetInviteResult {
     GetInviteData doc;
 
-    void Fields(auto& field) { field("doc", doc); }
+    constexpr void Fields(auto& field) { field("doc", doc); }
 };
 
 /// Asks whether an invitation link has been opened from this device's address.

@@ -12,7 +12,7 @@ struct GameCenterAuhData {
     std::uint64_t timestamp = 0;
     std::string signature, salt, playerID, alias, bundleID;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("PublicKeyUrl", PublicKeyUrl);
         field("timestamp", timestamp);
         field("signature", signature);

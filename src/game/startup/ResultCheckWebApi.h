@@ -11,7 +11,7 @@ struct AdsData {
     std::string andinters, andreward;
     std::string korvuadsidand;  ///< The game's id with the second network.
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("andinters", andinters);
         field("andreward", andreward);
         field("korvuadsidand", korvuadsidand);
@@ -66,7 +66,7 @@ struct ResultCheckWebApi {
     std::optional<std::string> urlUser_GetKey;
     std::optional<std::string> urlUser_DeleteAcc;
 
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("ios_mandatory_login", ios_mandatory_login);
         field("and_mandatory_login", and_mandatory_login);
         field("analytics_http", analytics_http);

@@ -9,13 +9,13 @@
 struct NewUserKeyResult {
     std::string u_key;
 
-    void Fields(auto& field) { field("u_key", u_key); }
+    constexpr void Fields(auto& field) { field("u_key", u_key); }
 };
 
 struct DeleteUserResult {
     std::string u_key_del;
 
-    void Fields(auto& field) { field("u_key_del", u_key_del); }
+    constexpr void Fields(auto& field) { field("u_key_del", u_key_del); }
 };
 
 /// Gets this install its user key, which names its account. The key is a secret: it is kept in the credential store,

@@ -14,20 +14,32 @@ namespace {
 
 ProcessWide<std::string> videoAdsAddress;
 
+/// The shipped identifiers, read over those that are set already.
 struct AdSettings {
-    void Fields(auto& field) {
-        field("MaxSdkKey", *MAXAds::MaxSdkKey);
-        field("InterstitialAdUnitId", *MAXAds::InterstitialAdUnitId);
-        field("RewardedAdUnitId", *MAXAds::RewardedAdUnitId);
-        field("BannerAdUnitId", *MAXAds::BannerAdUnitId);
-        field("MRecAdUnitId", *MAXAds::MRecAdUnitId);
+    std::string maxSdkKey = *MAXAds::MaxSdkKey;
+    std::string interstitial = *MAXAds::InterstitialAdUnitId;
+    std::string rewarded = *MAXAds::RewardedAdUnitId;
+    std::string banner = *MAXAds::BannerAdUnitId;
+    std::string rectangle = *MAXAds::MRecAdUnitId;
+
+    constexpr void Fields(auto& field) {
+        field("MaxSdkKey", maxSdkKey);
+        field("InterstitialAdUnitId", interstitial);
+        field("RewardedAdUnitId", rewarded);
+        field("BannerAdUnitId", banner);
+        field("MRecAdUnitId", rectangle);
     }
 };
 
 }  // namespace
 
 void ShipAds(const std::string& videoAdsUrl) {
-    FromJson<AdSettings>(Files::Read(AssetPath("ad-settings.json")));
+    const auto settings = FromJson<AdSettings>(Files::Read(AssetPath("ad-settings.json")));
+    MAXAds::MaxSdkKey = settings.maxSdkKey;
+    MAXAds::InterstitialAdUnitId = settings.interstitial;
+    MAXAds::RewardedAdUnitId = settings.rewarded;
+    MAXAds::BannerAdUnitId = settings.banner;
+    MAXAds::MRecAdUnitId = settings.rectangle;
     videoAdsAddress = videoAdsUrl;
     SceneList::Add("TestAdsScene", BuildTestAdsScene);
     SceneList::Add("MaxSampleScene", BuildMaxSampleScene);

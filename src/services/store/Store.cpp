@@ -71,14 +71,14 @@ std::string Digest(const std::string& key) {
 
 struct CourseIndex {
     struct Season : StoredSeason {
-        void Fields(auto& field) {
+        constexpr void Fields(auto& field) {
             field("name", name);
             field("title", title);
         }
     };
     struct Course : NewMap {
         std::string stem;
-        void Fields(auto& field) {
+        constexpr void Fields(auto& field) {
             field("file", stem);
             field("name", name);
             field("nick", nick);
@@ -89,7 +89,7 @@ struct CourseIndex {
 
     std::vector<Season> seasons;
     std::vector<Course> courses;
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("seasons", seasons);
         field("courses", courses);
     }

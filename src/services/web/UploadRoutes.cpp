@@ -36,7 +36,7 @@ struct MapOutline {
     struct Placed {
         double x = 0, y = 0, z = 0;
         int i = 0;
-        void Fields(auto& field) {
+        constexpr void Fields(auto& field) {
             field("x", x);
             field("y", y);
             field("z", z);
@@ -47,7 +47,7 @@ struct MapOutline {
     std::vector<Placed> blocks, props;
     Placed spawn;
     std::string testStatus;
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("data", blocks);
         field("props", props);
         field("spawn", spawn);
@@ -59,7 +59,7 @@ struct GhostOutline {
     std::string type;
     int time = 0;
     std::vector<MapOutline::Placed> moves;
-    void Fields(auto& field) {
+    constexpr void Fields(auto& field) {
         field("type", type);
         field("time", time);
         field("moves", moves);
