@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/data/Numbers.h"
@@ -59,15 +61,88 @@ namespace {
 
 using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, RoomyStack>;
 
-/// Where the writer puts the text.
-struct TextStream {
+/// Where the writer puts the text. It asks for room before most runs of characters, which then go in unchecked; the
+/// room grows in place where it can, as a big map's text would take many copies otherwise.
+class TextStream {
+public:
     using Ch = char;
-    void Put(char c) { text += c; }
+
+    void Reserve(std::size_t count) {
+        if (capacity - used < count) Grow(count);
+    }
+    void PutUnsafe(char c) { bytes.get()[used++] = c; }
+    /// Room for `count` characters, of which the last are given back by `Pop`.
+    char* Push(std::size_t count) {
+        Reserve(count);
+        used += count;
+        return bytes.get() + used - count;
+    }
+    void Pop(std::size_t count) { used -= count; }
+    void Put(char c) {
+        Reserve(1);
+        PutUnsafe(c);
+    }
     void Flush() {}
-    std::string text;
+
+    std::string Text() const { return {bytes.get(), used}; }
+
+private:
+    void Grow(std::size_t count) {
+        const std::size_t larger = std::max(used + count, capacity * 2);
+        char* grown = static_cast<char*>(std::realloc(bytes.get(), larger));
+        if (!grown) throw std::bad_alloc();
+        bytes.release();
+        bytes.reset(grown);
+        capacity = larger;
+    }
+
+    std::unique_ptr<char, decltype(&std::free)> bytes{nullptr, &std::free};
+    std::size_t used = 0, capacity = 0;
 };
 
+}  // namespace
+
+template <>
+inline void rapidjson::PutReserve(TextStream& stream, std::size_t count) {
+    stream.Reserve(count);
+}
+
+template <>
+inline void rapidjson::PutUnsafe(TextStream& stream, char c) {
+    stream.PutUnsafe(c);
+}
+
+namespace {
+
 using TextWriter = rapidjson::Writer<TextStream, rapidjson::UTF8<>, rapidjson::UTF8<>, RoomyStack>;
+
+}  // namespace
+
+// Numbers are written straight into the text, as RapidJSON does for its own string buffer.
+
+template <>
+inline bool TextWriter::WriteInt64(std::int64_t number) {
+    char* digits = os_->Push(21);
+    os_->Pop(static_cast<std::size_t>(digits + 21 - rapidjson::internal::i64toa(number, digits)));
+    return true;
+}
+
+template <>
+inline bool TextWriter::WriteUint64(std::uint64_t number) {
+    char* digits = os_->Push(20);
+    os_->Pop(static_cast<std::size_t>(digits + 20 - rapidjson::internal::u64toa(number, digits)));
+    return true;
+}
+
+template <>
+inline bool TextWriter::WriteDouble(double number) {
+    if (!std::isfinite(number)) return false;
+    char* digits = os_->Push(25);
+    os_->Pop(static_cast<std::size_t>(digits + 25 - rapidjson::internal::dtoa(number, digits, maxDecimalPlaces_)));
+    return true;
+}
+
+namespace {
 
 template <class T>
 bool ReadsAs(std::string_view digits, T& number) {
@@ -237,7 +312,7 @@ std::string Json::Text() const {
     TextStream stream;
     TextWriter writer(stream);
     WriteTo(writer);
-    return std::move(stream.text);
+    return stream.Text();
 }
 
 void Json::Visit(JsonVisitor& visitor) const {
