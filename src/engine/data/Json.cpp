@@ -88,7 +88,7 @@ public:
 
 private:
     void Grow(std::size_t count) {
-        const std::size_t larger = std::max(used + count, capacity * 2);
+        const std::size_t larger = std::max({used + count, capacity * 2, std::size_t{256}});
         char* grown = static_cast<char*>(std::realloc(bytes.get(), larger));
         if (!grown) throw std::bad_alloc();
         bytes.release();
