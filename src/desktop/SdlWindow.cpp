@@ -143,9 +143,8 @@ std::optional<InputEvent> SdlWindow::Translate(const SDL_Event& event) {
 
 std::optional<InputEvent> SdlWindow::TranslateMotion(const SDL_Event& event) {
     if (!captured) return InputEvent{.type = Type::PointerMove, .position = ToPixels(event.motion.x, event.motion.y)};
-    // The first motion after a capture holds the jump of the cursor to the window's middle.
-    if (std::exchange(dropNextMotion, false)) return {};
-
+    // Every motion counts, the first too: SDL drops what came before the capture, and its move of the cursor to the
+    // window's middle makes none of its own.
     const Vec2 screen = PixelSize();
     const Vec2 counts(event.motion.xrel, -event.motion.yrel);
     return InputEvent{.type = Type::CapturedMove,
@@ -153,7 +152,7 @@ std::optional<InputEvent> SdlWindow::TranslateMotion(const SDL_Event& event) {
 }
 
 void SdlWindow::CaptureCursor(bool capture) {
-    captured = dropNextMotion = capture;
+    captured = capture;
     SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
 }
 

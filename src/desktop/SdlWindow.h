@@ -46,5 +46,4 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     bool captured = false;
-    bool dropNextMotion = false;
 };

@@ -89,7 +89,7 @@ TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
 }
 
 // The game in this process goes first, to learn where to click, and then watches the real one from inside the room.
-TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayerAndEscapeLendsThePointerToTheSettings) {
+TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayerFromTheFirstMoveAndEscapeLendsThePointerToTheSettings) {
     services.AddMap({.name = "Yard", .file = Course().Width(41).Floor(60).Text(), .featured = 1});
     BootToMenu();
     AdvanceUntil([&] { return Visible("MapCard"); });
@@ -109,9 +109,12 @@ TEST_F(Program, KeysAndTheCapturedMouseMoveThePlayerAndEscapeLendsThePointerToTh
     repeatUntil([&] { desktop.Click(card); }, [] { return FindFirst<NetworkPlayerMp>() != nullptr; });
     const NetworkPlayerMp& avatar = *FindFirst<NetworkPlayerMp>();
 
+    // The course has the mouse from the start, and the first move of it counts: it turns him by some 7 degrees.
+    desktop.Do({"mousemove_relative", "60", "0"});
     desktop.Do({"keydown", "w"});
     repeatUntil([] {}, [&] { return avatar.targetPos.z > 1.5f; });
     desktop.Do({"keyup", "w"});
+    EXPECT_GT((avatar.targetRot * Axis::forward).x, 0.06f);
     // Free, the pointer would stop at the screen's edge long before the player has turned his back.
     const auto turn = [&] { desktop.Do({"mousemove_relative", "60", "0"}); };
     repeatUntil(turn, [&] { return (avatar.targetRot * Axis::forward).z < -0.5f; });
