@@ -75,12 +75,13 @@ void Play(const Options& options, DeviceProfile profile) {
     const auto window = std::make_shared<SdlWindow>("Stridefall", options.windowSize);
     window->SetIcon(Drawings(folders).Draw(Files::Read(folders.assets / "art/icon.svg"), [](Vec2) { return 1.f; }));
     Platform platform{.folders = folders, .window = window, .graphics = MakeGlGraphics()};
-    platform.speaker = MakeOpenAlSpeaker();
     platform.credentials = OpenKeyring(folders.persistent.lexically_normal(), WarnOnTerminal);
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.openVideo = OpenVideoThroughModule;
     profile.ApplyTo(platform);
+    // Once nothing can refuse to start any more, for a refusal to be the only line.
+    platform.speaker = MakeOpenAlSpeaker(WarnOnTerminal);
 
     const std::unique_ptr<Services::LocalServices> services = builtIn.get();
     fonts.join();
@@ -92,6 +93,7 @@ void Play(const Options& options, DeviceProfile profile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QuietenOpenAl();
     try {
         const DeviceProfile machine = DeviceProfile::ThisMachine();
         if (const auto options = Options::Parse(argc, argv, machine.facts.appVersion)) Play(*options, machine);

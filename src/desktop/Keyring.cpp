@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -129,9 +131,11 @@ public:
 
     bool Idle() override {
         const std::lock_guard lock(mirror->mutex);
-        if (!mirror->failure.empty() && warn)
-            std::exchange(warn, {})("There is no keyring to use, so credentials last for this run only (" +
-                                    mirror->failure + ")");
+        if (!mirror->failure.empty() && warn) {
+            // The library's reason names its own machinery, which means nothing to a player.
+            Log::Info("The keyring failed: {}", mirror->failure);
+            std::exchange(warn, {})("There is no keyring to use, so credentials last for this run only");
+        }
         return mirror->closed || (mirror->read && mirror->writes.empty());
     }
 

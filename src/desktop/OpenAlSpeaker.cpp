@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <future>
 #include <map>
 
@@ -76,6 +77,13 @@ private:
 
 class OpenAlSpeaker : public Speaker {
 public:
+    explicit OpenAlSpeaker(std::function<void(const std::string&)> warn)
+        : output(std::async(std::launch::async, [warn = std::move(warn)] {
+              auto opened = std::make_unique<Output>();
+              if (!opened->Works() && warn) warn("There is no sound device to play on, so the game is silent");
+              return opened;
+          })) {}
+
     std::unique_ptr<Voice> Play(const Clip& clip, Manner manner) override {
         if (output.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !output.get()->Works())
             return nullptr;
@@ -94,11 +102,14 @@ private:
     }
 
     /// Finding a sound server can take seconds, and the first frame should not wait for it.
-    std::shared_future<std::unique_ptr<Output>> output =
-        std::async(std::launch::async, [] { return std::make_unique<Output>(); });
+    std::shared_future<std::unique_ptr<Output>> output;
     std::map<Clip::weak_type, std::shared_ptr<Buffer>, std::owner_less<>> buffers;
 };
 
 }  // namespace
 
-std::shared_ptr<Speaker> MakeOpenAlSpeaker() { return std::make_shared<OpenAlSpeaker>(); }
+std::shared_ptr<Speaker> MakeOpenAlSpeaker(std::function<void(const std::string&)> warn) {
+    return std::make_shared<OpenAlSpeaker>(std::move(warn));
+}
+
+void QuietenOpenAl() { setenv("ALSOFT_LOGLEVEL", "0", false); }  // A player who asks for its lines still gets them.

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Graphics.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/WidgetInput.h"
@@ -43,6 +44,7 @@ bool Engine::Step(double seconds) {
     Time::BeginFrame(seconds);
     TakeInput();
     SocketIoClient::DeliverAll();
+    DeliverUnopenedUrls();
 
     world.RunStarts();
     while (Time::TakeFixedStep()) {

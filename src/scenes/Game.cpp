@@ -1,6 +1,7 @@
 #include "scenes/Game.h"
 
 #include "engine/core/SceneList.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/startup/ApiConfigSO.h"
 #include "game/startup/RuntimeInit.h"
 #include "scenes/ads/Ads.h"
@@ -14,6 +15,7 @@
 #include "scenes/startup/Languages.h"
 #include "scenes/startup/Login.h"
 #include "scenes/startup/PrivacyGate.h"
+#include "scenes/startup/UnopenedLink.h"
 
 void InstallGame(const std::string& servicesUrl) {
     ApiConfigSO::i.Ship([servicesUrl](ApiConfigSO& api) { api.urlOnlineCheck = servicesUrl + "/check"; });
@@ -28,6 +30,7 @@ void InstallGame(const std::string& servicesUrl) {
     SceneList::Add("MenuScene", BuildMenuScene);
     SceneList::Add("BuildScene", BuildEditorScene);
     SceneList::Add("GameScene", BuildGameScene);
+    OnUnopenedUrl(ShowUnopenedLink);
 
     RuntimeInit();
     SceneList::Load("preinit");

@@ -1,7 +1,9 @@
 #include "MenuTest.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/catalogue/MenuScene.h"
 #include "game/catalogue/RotateMenuCamera.h"
+#include "game/startup/TranslateSystem.h"
 #include "scenes/catalogue/MapCard.h"
 #include "scenes/startup/Languages.h"
 #include "scenes/startup/Links.h"
@@ -73,6 +75,47 @@ TEST_F(MenuShell, TheFooterOpensMailAndPrivacyPageAndQuits) {
                             Links::privacyPage));
     Click("btnMenuQuit");
     EXPECT_TRUE(*Application::quitting);
+}
+
+TEST_F(MenuShell, ALinkThatNothingOpensIsShownToBeCopiedAndAStoreGivesWayToTheDownloadPage) {
+    EnterMenu();
+    browser->opensNothing = true;
+    Click("btnMenuSupport");
+    Step();
+    EXPECT_TRUE(Visible("txtLinkNoticeBody") && !Visible("txtLinkNoticeStore") && !Visible("LinkCopied"));
+    EXPECT_EQ(TextOf("LinkAddress"), Links::supportMail);
+    Tap(Key::Enter);
+    EXPECT_EQ(window->clipboard, Links::supportMail);
+    EXPECT_TRUE(Visible("LinkCopied"));
+    Tap(Key::Escape);
+    EXPECT_FALSE(Visible("LinkNotice"));
+
+    Click("btnMenuPrivacy");
+    Step();
+    EXPECT_EQ(TextOf("LinkAddress"), Links::privacyPage);
+    EXPECT_FALSE(Visible("LinkCopied"));
+    Click("btnCloseLinkNotice");
+
+    OpenUrl("market://details?id=com.stridefall.online");
+    Step();
+    EXPECT_TRUE(Visible("txtLinkNoticeStore") && !Visible("txtLinkNoticeBody"));
+    EXPECT_EQ(TextOf("LinkAddress"), Links::downloadPage);
+    EXPECT_EQ(FindAllNamed("LinkNotice").size(), 1u);
+
+    const auto clipped = [&] {
+        const std::vector<std::string> all = ClippedTexts();
+        std::vector<std::string> ours;
+        for (const Text* text : FindAll<Text>())
+            for (const Object* above = &text->Owner(); above; above = above->Parent())
+                if (above->name == "LinkNotice" && std::ranges::count(all, text->Shown()))
+                    ours.push_back(text->Shown());
+        return ours;
+    };
+    for (int index = 0; const Language& language : languages) {
+        The<TranslateSystem>().ChangeLang(index++);
+        EXPECT_THAT(clipped(), testing::IsEmpty()) << language.code;
+        Screenshot(std::string("link-notice-") + language.code);
+    }
 }
 
 TEST_F(MenuShell, TheCameraSwingsTenDegreesEachWay) {

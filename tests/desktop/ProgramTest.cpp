@@ -84,8 +84,16 @@ TEST_F(Program, ANewPlayerReachesTheMenuAndIsRememberedInTheXdgFolders) {
     GameProcess second({"--verbose", "--device", folder.path / "phone.json"}, environment);
     second.AwaitOutput("Social.localUser.id: g-777");
 
-    GameProcess quiet({"--size=640x360"}, environment);
-    quiet.AwaitOutput("credentials last for this run only");
+    // With neither a sound device nor a session bus, the game says each once in its own words, and the libraries
+    // say nothing.
+    std::vector<std::string> bare = environment;
+    bare.insert(bare.end(), {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/nonexistent", "DBUS_SESSION_BUS_ADDRESS="});
+    GameProcess quiet({"--size=640x360"}, bare);
+    const std::vector<std::string> warnings{
+        "[warning] There is no sound device to play on, so the game is silent\n",
+        "[warning] There is no keyring to use, so credentials last for this run only\n"};
+    quiet.AwaitOutput(warnings[1 - quiet.AwaitFirstOf(warnings)]);
+    EXPECT_THAT(quiet.output, Not(HasSubstr("AL lib"))) << quiet.output;
 }
 
 // The game in this process goes first, to learn where to click, and then watches the real one from inside the room.

@@ -39,7 +39,7 @@ TEST_F(Sound, ReachesTheDeviceAtItsVolumeAndPitch) {
     for (int i = 0; i < tone->sampleRate * cycles / hertz; ++i)
         tone->samples.push_back(amplitude * std::sin(glm::two_pi<double>() * hertz * i / tone->sampleRate));
     {
-        const auto output = MakeOpenAlSpeaker();
+        const auto output = MakeOpenAlSpeaker([](const std::string& warning) { ADD_FAILURE() << warning; });
         std::unique_ptr<Voice> voice;
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (!voice || voice->IsPlaying()) {

@@ -22,7 +22,12 @@ struct FakeCredentials : Credentials {
 };
 
 struct FakeBrowser : UrlOpener {
-    void Open(const std::string& url) override { opened.push_back(url); }
+    void Open(const std::string& url) override {
+        opened.push_back(url);
+        if (opensNothing) unopened.push_back(url);
+    }
+    std::vector<std::string> TakeUnopened() override { return std::exchange(unopened, {}); }
 
-    std::vector<std::string> opened;
+    std::vector<std::string> opened, unopened;
+    bool opensNothing = false;  ///< As a device with no program for any address.
 };

@@ -3,17 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessWide.h"
 #include "engine/data/Strings.h"
 #include "engine/platform/Platform.h"
 
 namespace {
 
-bool MayOpen(const std::string& url) {
-    constexpr std::string_view beginnings[]{
-        "HTTP://", "HTTPS://", "MAILTO:", "MARKET://", "APPMARKET://", "ITMS-APPS://"};
+ProcessWide<std::function<void(const std::string&)>> showUnopened;
+
+bool StartsWithAny(const std::string& url, std::initializer_list<std::string_view> beginnings) {
     std::string upper = url;
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    return std::ranges::any_of(beginnings, [&](std::string_view beginning) { return upper.starts_with(beginning); }) &&
+    return std::ranges::any_of(beginnings, [&](std::string_view beginning) { return upper.starts_with(beginning); });
+}
+
+bool MayOpen(const std::string& url) {
+    return (StartsWithAny(url, {"HTTP://", "HTTPS://", "MAILTO:"}) || IsStoreUrl(url)) &&
            std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
@@ -24,4 +29,17 @@ void OpenUrl(const std::string& url) {
         Platform::Get().urlOpener->Open(url);
     else
         Log::Error("Refused to open '{}'", Strings::OneLine(url));
+}
+
+bool IsStoreUrl(const std::string& url) { return StartsWithAny(url, {"MARKET://", "APPMARKET://", "ITMS-APPS://"}); }
+
+void OnUnopenedUrl(std::function<void(const std::string& url)> show) { showUnopened = std::move(show); }
+
+void DeliverUnopenedUrls() {
+    UrlOpener* opener = Platform::Get().urlOpener.get();
+    if (!opener) return;
+    for (const std::string& url : opener->TakeUnopened()) {
+        Log::Warning("Nothing on this device opens '{}'", Strings::OneLine(url));
+        if (*showUnopened) Guarded([&] { (*showUnopened)(url); });
+    }
 }

@@ -5,6 +5,8 @@ namespace Links {
 
 inline constexpr auto privacyPage = "https://www.stridefall.example/privacy";
 inline constexpr auto supportMail = "support@stridefall.example";
+/// Where the game is got on a device without an app store.
+inline constexpr auto downloadPage = "https://www.stridefall.example/download";
 
 inline constexpr auto googlePlayStoreId = "com.stridefall.online";
 inline constexpr auto huaweiStoreId = "C100000000";
