@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Event.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/StateAsset.h"
@@ -186,6 +188,16 @@ TEST_F(Lifecycle, ARefToSomethingGoneStaysEmptyWhenSomethingNewTakesItsPlace) {
     second.Destroy();
     Step();
     EXPECT_FALSE(fresh || freshPart);
+}
+
+TEST_F(Lifecycle, ARefMadeOffTheMainThreadStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "Checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Object& shared = Object::Create("shared");
+    EXPECT_DEATH(std::thread([&] { const Ref<Object> ref = shared; }).join(), "main thread only");
+#endif
 }
 
 TEST_F(Lifecycle, ACopyPointsIntoItselfAndTakesTheTemplatesActiveState) {

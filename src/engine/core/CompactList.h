@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 /// A vector a word narrower, for a list that every object keeps: a map's block is an object with three components.
 /// It holds at most four billion items, and moves them when it grows.
@@ -51,3 +52,5 @@ private:
     std::uint32_t count = 0;
     std::uint32_t capacity = 0;
 };
+
+static_assert(sizeof(CompactList<int>) + sizeof(void*) == sizeof(std::vector<int>));

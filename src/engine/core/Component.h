@@ -101,3 +101,6 @@ private:
     Object* owner = nullptr;
     std::uint64_t serial = 0;
 };
+
+// A map's block has three components, each an allocation of this size and of its own fields.
+static_assert(sizeof(Component) == 32);

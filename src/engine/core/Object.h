@@ -167,6 +167,7 @@ private:
         std::int64_t strideStep = -1;
     };
 
+    static_assert(sizeof(std::unique_ptr<Rare>) == sizeof(void*));
     Rare& MakeRare();
     /// A root's is its own pose. One that is taken from its parent as it is destroyed keeps where it was.
     const Pose& WorldPose() const { return placed ? *placed : local; }

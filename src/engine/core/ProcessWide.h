@@ -36,6 +36,9 @@ public:
     T* operator->() { return &**this; }
     operator T&() { return **this; }
 
+    /// Null until first use, and again after a reset: for what must not bring it back, such as a destructor.
+    T* IfMade() { return value ? &*value : nullptr; }
+
     template <class Value>
     ProcessWide& operator=(Value&& assigned) {
         **this = std::forward<Value>(assigned);

@@ -1,36 +1,38 @@
 #include "engine/core/Ref.h"
 
-#include <mutex>
+#include <cassert>
+#include <thread>
 #include <unordered_map>
+
+#include "engine/core/ProcessWide.h"
 
 namespace {
 
 /// The tokens of the referables that have been referred to, until they go.
-struct Tokens {
-    std::mutex mutex;
-    std::unordered_map<const Referable*, std::shared_ptr<void>> of;
-};
+using Tokens = std::unordered_map<const Referable*, std::shared_ptr<void>>;
 
-Tokens& Kept() {
-    static Tokens* tokens = new Tokens;  // Never freed, so that what goes while the process ends still finds it.
+ProcessWide<Tokens>& Kept() {
+    static auto* tokens = new ProcessWide<Tokens>;  // Never freed, so that what goes while the process ends finds it.
     return *tokens;
 }
+
+/// The thread that started the program.
+[[maybe_unused]] const std::thread::id mainThread = std::this_thread::get_id();
 
 }  // namespace
 
 std::weak_ptr<void> Referable::Lifetime() const {
+    assert(std::this_thread::get_id() == mainThread && "A Ref is made on the main thread only");
     if (destroyed) return {};
-    Tokens& tokens = Kept();
-    const std::lock_guard lock(tokens.mutex);
-    std::shared_ptr<void>& token = tokens.of[this];
+    std::shared_ptr<void>& token = (*Kept())[this];
     if (!token) token = std::make_shared<char>();
     referred = true;
     return token;
 }
 
 void Referable::Forget() const {
-    Tokens& tokens = Kept();
-    const std::lock_guard lock(tokens.mutex);
-    tokens.of.erase(this);
+    assert(std::this_thread::get_id() == mainThread && "Something that was referred to goes on the main thread only");
+    // A restart has let every token go already.
+    if (Tokens* tokens = Kept().IfMade()) tokens->erase(this);
     referred = false;
 }

@@ -4,7 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
-/// Something that a Ref can point at.
+/// Something that a Ref can point at. Like all the game's logic, Refs are made, and referables go, on the main
+/// thread only: the tokens aside have no lock, which would double the cost of a Ref. Debug builds check it.
 class Referable {
 public:
     Referable() = default;

@@ -26,3 +26,5 @@ public:
 private:
     const std::string* text;
 };
+
+static_assert(sizeof(SharedName) == sizeof(void*));
