@@ -113,6 +113,35 @@ TEST_F(Lifecycle, AnUpdatePassTakesInYoungerOnesEnabledDuringItAndSkipsTheDestro
     EXPECT_THAT(Told(), ElementsAre("0", "1", "36", "37", "38", "39"));
 }
 
+TEST(Roster, ALoopGoesOnInOrderWhileItsBodyAddsAndTakes) {
+    Roster<std::unique_ptr<int>> roster;
+    for (int serial = 1; serial <= 4; ++serial) roster.Add(serial, std::make_unique<int>(serial));
+    std::vector<int> seen;
+    for (const auto& [serial, item] : roster) {
+        if (serial == 2)  // Enough to move the list.
+            for (int more = 5; more <= 40; ++more) roster.Add(more, std::make_unique<int>(more));
+        if (serial == 6)  // Enough gaps to close them, and give back the room.
+            for (int gone = 7; gone <= 36; ++gone) roster.Take(gone);
+        seen.push_back(*item);
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4, 5, 6, 37, 38, 39, 40));
+}
+
+TEST(Roster, TakingTheFirstOfNoneGivesNothing) {
+    Roster<std::unique_ptr<int>> roster;
+    EXPECT_EQ(roster.TakeFirst(), nullptr);
+    roster.Add(1, std::make_unique<int>(1));
+    roster.Take(1);
+    EXPECT_EQ(roster.TakeFirst(), nullptr);
+}
+
+TEST(CompactList, RefusesToHoldMoreThanItCanCount) {
+    CompactList<char> list;
+    std::size_t wanted = std::size_t{1} << 32;
+    EXPECT_THROW(list.reserve(wanted), std::length_error);
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(Lifecycle, TaggedObjectsAreFoundInOrderOfCreationHoweverLateTheTagCame) {
     Object& first = Object::Create("first");
     Object& second = Object::Create("second");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 /// A vector a word narrower, for a list that every object keeps: a map's block is an object with three components.
@@ -24,12 +26,17 @@ public:
     std::size_t size() const { return count; }
     T& back() const { return items[count - 1]; }
 
-    void reserve(std::uint32_t wanted) {
-        if (wanted > capacity) Move(wanted);
+    static constexpr std::size_t max_size() { return std::numeric_limits<std::uint32_t>::max(); }
+
+    /// Throws std::length_error past max_size().
+    void reserve(std::size_t wanted) {
+        if (wanted > max_size()) throw std::length_error("A compact list holds at most four billion items");
+        if (wanted > capacity) Move(static_cast<std::uint32_t>(wanted));
     }
 
     T& emplace_back(T&& item) {
-        if (count == capacity) Move(capacity ? 2 * capacity : 1);
+        if (count == capacity)
+            reserve(count == max_size() ? max_size() + 1 : std::clamp(2 * size(), std::size_t{1}, max_size()));
         return *std::construct_at(items + count++, std::move(item));
     }
 

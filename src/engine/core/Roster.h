@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
-/// Items kept in order of serial in one flat list. Serials only grow, so an item usually joins at the end. Taking
-/// one out leaves a gap, so that a pass can go on while its handlers add and take; the gaps are closed once they
-/// outnumber the items.
+/// Items kept in order of serial in one flat list. Serials start at 1 and only grow, so an item usually joins at the
+/// end. Taking one out leaves a gap, so that a pass or a loop can go on while its handlers add and take; the gaps are
+/// closed once they outnumber the items. Either holds its place by serial, and so meets what is added after it.
 template <class Handle>
 class Roster {
 public:
@@ -16,27 +18,34 @@ public:
         Handle item;  // Empty in a gap.
     };
 
-    class Iterator {
-    public:
-        Iterator(const Entry* at, const Entry* end) : at(at), end(end) { Skip(); }
-        const Entry& operator*() const { return *at; }
-        Iterator& operator++() {
-            ++at;
-            Skip();
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return at == other.at; }
-
-    private:
-        void Skip() {
-            while (at != end && !at->item) ++at;
-        }
-        const Entry* at;
-        const Entry* end;
+    /// What a loop sees: a copy, since the loop's body may move the list.
+    struct Seen {
+        std::uint64_t serial;
+        decltype(std::to_address(std::declval<const Handle&>())) item;
     };
 
-    Iterator begin() const { return {entries.data() + head, entries.data() + entries.size()}; }
-    Iterator end() const { return {entries.data() + entries.size(), entries.data() + entries.size()}; }
+    /// Holds its place by serial, as the passes do, so that a loop's body may add and take too.
+    class Iterator {
+    public:
+        explicit Iterator(const Roster& roster) : roster(&roster) { ++*this; }
+        Seen operator*() const { return seen; }
+        Iterator& operator++() {
+            const Entry* next = roster->After(seen.serial, place);
+            ended = !next;
+            if (next) seen = {next->serial, std::to_address(next->item)};
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return ended; }
+
+    private:
+        const Roster* roster;
+        Seen seen{};
+        std::size_t place = 0;
+        bool ended = false;
+    };
+
+    Iterator begin() const { return Iterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
     bool empty() const { return live == 0; }
     std::size_t size() const { return live; }
 
@@ -76,9 +85,11 @@ public:
         return item;
     }
 
+    /// Empty when there is none.
     Handle TakeFirst() {
-        const Entry& first = *begin();
-        return Take(first.serial);
+        std::size_t at = head;
+        while (at < entries.size() && !entries[at].item) ++at;
+        return at < entries.size() ? Take(entries[at].serial) : Handle{};
     }
 
     /// The first item after `serial`, for passes that hold their place by serial; `place` remembers where it was,

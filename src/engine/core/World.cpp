@@ -77,7 +77,7 @@ void World::Retag(Object& object, const std::string& tag) {
 std::vector<Object*> World::Roots() const {
     std::vector<Object*> roots;
     for (const auto& [serial, object] : objects)
-        if (!object->parent) roots.push_back(object.get());
+        if (!object->parent) roots.push_back(object);
     return roots;
 }
 
