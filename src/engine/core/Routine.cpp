@@ -5,8 +5,9 @@
 #include "engine/core/Time.h"
 
 namespace {
+/// Counted from any thread, and only ever compared with itself: a restart need not start it again.
 std::atomic<std::uint64_t> arrivals = 0;
-}
+}  // namespace
 
 void Wait::NoteArrival() { arrivals.fetch_add(1, std::memory_order_relaxed); }
 

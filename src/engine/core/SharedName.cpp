@@ -10,7 +10,8 @@ struct Hash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-/// Its strings never move, and never go.
+/// Its strings never move, and never go: not even with an engine, since a name may be kept in a static. What it holds
+/// is the same for every engine, so a restart need not forget it.
 struct Texts {
     std::mutex mutex;
     std::unordered_set<std::string, Hash, std::equal_to<>> kept;
