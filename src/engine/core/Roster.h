@@ -24,24 +24,39 @@ public:
         decltype(std::to_address(std::declval<const Handle&>())) item;
     };
 
-    /// Holds its place by serial, as the passes do, so that a loop's body may add and take too.
+    /// Holds its place by serial, as the passes do, so that a loop's body may add and take too. It steps on in place
+    /// until the list moves, and then finds its serial again.
     class Iterator {
     public:
-        explicit Iterator(const Roster& roster) : roster(&roster) { ++*this; }
-        Seen operator*() const { return seen; }
+        explicit Iterator(const Roster& roster) : roster(&roster) {
+            Find();
+            Settle();
+        }
+        Seen operator*() const { return {serial, std::to_address(at->item)}; }
         Iterator& operator++() {
-            const Entry* next = roster->After(seen.serial, place);
-            ended = !next;
-            if (next) seen = {next->serial, std::to_address(next->item)};
+            moves == roster->moves ? void(++at) : Find();
+            Settle();
             return *this;
         }
-        bool operator==(std::default_sentinel_t) const { return ended; }
+        bool operator==(std::default_sentinel_t) const { return at == end; }
 
     private:
+        void Find() {
+            const std::vector<Entry>& entries = roster->entries;
+            at = entries.data() + (std::ranges::upper_bound(entries, serial, {}, &Entry::serial) - entries.begin());
+            end = entries.data() + entries.size();
+            moves = roster->moves;
+        }
+        void Settle() {
+            while (at != end && !at->item) ++at;
+            if (at != end) serial = at->serial;
+        }
+
         const Roster* roster;
-        Seen seen{};
-        std::size_t place = 0;
-        bool ended = false;
+        const Entry* at = nullptr;
+        const Entry* end = nullptr;
+        std::uint64_t serial = 0;
+        std::uint64_t moves = 0;
     };
 
     Iterator begin() const { return Iterator(*this); }
@@ -51,6 +66,7 @@ public:
 
     /// Does nothing when the serial is already there.
     void Add(std::uint64_t serial, Handle item) {
+        ++moves;
         if (entries.empty() || entries.back().serial < serial) {
             entries.push_back({serial, std::move(item)});
             ++live;
@@ -77,19 +93,13 @@ public:
     Handle Take(std::uint64_t serial) {
         const auto at = Find(serial);
         if (at == entries.end() || at->serial != serial || !at->item) return {};
-        Handle item = std::exchange(at->item, Handle{});
-        --live;
-        if (at - entries.begin() == static_cast<std::ptrdiff_t>(head))
-            while (head < entries.size() && !entries[head].item) ++head;
-        if (entries.size() - live > live + 16) Close();
-        return item;
+        return TakeAt(static_cast<std::size_t>(at - entries.begin()));
     }
 
     /// Empty when there is none.
     Handle TakeFirst() {
-        std::size_t at = head;
-        while (at < entries.size() && !entries[at].item) ++at;
-        return at < entries.size() ? Take(entries[at].serial) : Handle{};
+        while (head < entries.size() && !entries[head].item) ++head;
+        return head < entries.size() ? TakeAt(head) : Handle{};
     }
 
     /// The first item after `serial`, for passes that hold their place by serial; `place` remembers where it was,
@@ -108,9 +118,19 @@ private:
         return std::ranges::lower_bound(entries, serial, {}, &Entry::serial);
     }
 
+    Handle TakeAt(std::size_t at) {
+        Handle item = std::exchange(entries[at].item, Handle{});
+        --live;
+        if (at == head)
+            while (head < entries.size() && !entries[head].item) ++head;
+        if (entries.size() - live > live + 16) Close();
+        return item;
+    }
+
     void Close() {
         std::erase_if(entries, [](const Entry& entry) { return !entry.item; });
         head = 0;
+        ++moves;
         // The blocks of a whole map pass through some rosters at once; the room they took goes back when they leave.
         if (entries.size() < entries.capacity() / 4) entries.shrink_to_fit();
     }
@@ -119,4 +139,7 @@ private:
     std::size_t live = 0;
     /// Everything before it is a gap.
     std::size_t head = 0;
+    /// Counts what may move an entry or fill a gap, after which a loop finds its place again. Taking leaves a gap
+    /// in place.
+    std::uint64_t moves = 0;
 };
