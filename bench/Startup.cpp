@@ -5,9 +5,11 @@
 // the game, from its start to the first frame that shows the menu's PLAY as the tests' harness draws it. Ten seconds
 // later the game's resident memory is read. The first pair of runs warms the disk cache and the game's home, and is
 // not counted. Another build of the game, given with --before, is timed in the same runs, each right after this one,
-// so that a change is measured against what it changes on a machine that other work slows now and then.
+// so that a change is measured against what it changes on a machine that other work slows now and then. The game's
+// home is kept from run to run, as a player's is, unless --home empty gives each start a home of its own that holds
+// only the preference that the privacy notice was seen, as on a first start.
 //
-// usage: stridefall-startup [--runs N] [--before PROGRAM]
+// usage: stridefall-startup [--runs N] [--before PROGRAM] [--home warm|empty]
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -191,7 +193,10 @@ struct Range {
 struct Options {
     int runs = 3;
     std::optional<Path> before;
+    bool emptyHome = false;
 };
+
+constexpr std::string_view usage = "usage: stridefall-startup [--runs N] [--before PROGRAM] [--home warm|empty]";
 
 Options Parse(int argc, char** argv) {
     Options options;
@@ -201,6 +206,9 @@ Options Parse(int argc, char** argv) {
             options.runs = std::max(1, std::atoi(argv[i + 1]));
         else if (name == "--before")
             options.before = std::filesystem::absolute(argv[i + 1]);
+        else if (name == "--home" &&
+                 (argv[i + 1] == std::string_view("warm") || argv[i + 1] == std::string_view("empty")))
+            options.emptyHome = argv[i + 1] == std::string_view("empty");
         else
             throw std::runtime_error("unknown option");
     }
@@ -218,13 +226,13 @@ struct Game {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    if (argc == 2 && (argv[1] == std::string_view("--help") || argv[1] == std::string_view("-h")))
+        return fmt::print("{}\n", usage), 0;
     Options options;
     try {
         options = Parse(argc, argv);
     } catch (const std::runtime_error& error) {
-        return fmt::print(stderr, "stridefall-startup: {}\nusage: stridefall-startup [--runs N] [--before PROGRAM]\n",
-                          error.what()),
-               2;
+        return fmt::print(stderr, "stridefall-startup: {}\n{}\n", error.what(), usage), 2;
     }
 
     const Look play = LearnThePlayButton();
@@ -239,13 +247,17 @@ int main(int argc, char** argv) try {
         return true;
     };
 
-    const TempFolder home;
-    std::filesystem::create_directories(home.path / "config");
-    Files::Write(home.path / "config/preferences.json", R"({"privacy2":"True"})");
+    const TempFolder homes;
     const auto gameCommand = [&](const Path& program) {
-        return std::vector<std::string>{program, "--home", home.path,
+        return std::vector<std::string>{program, "--home", homes.path / "home",
                                         fmt::format("--size={}x{}", screenSize.x, screenSize.y)};
     };
+    const auto makeHome = [&homes] {
+        std::filesystem::remove_all(homes.path / "home");
+        std::filesystem::create_directories(homes.path / "home/config");
+        Files::Write(homes.path / "home/config/preferences.json", R"({"privacy2":"True"})");
+    };
+    makeHome();
     std::vector<Game> games{{"game", gameCommand(BuildPath("stridefall"))}};
     if (options.before) games.push_back({"before", gameCommand(*options.before)});
     const std::vector<std::string> bare{BuildPath("stridefall-bare-window"),
@@ -257,6 +269,7 @@ int main(int argc, char** argv) try {
         std::string line =
             fmt::format("run {}: bare window {:.3f} s, {:.0f} MB", run, window.seconds, window.residentMegabytes);
         for (Game& game : games) {
+            if (options.emptyHome) makeHome();
             const Outcome menu = TimeToShown(game.command, play.region, showsPlay);
             line += fmt::format("; {} {:.3f} s to PLAY, ratio {:.2f}, {:.0f} MB", game.name, menu.seconds,
                                 menu.seconds / window.seconds, menu.residentMegabytes);
@@ -278,7 +291,8 @@ int main(int argc, char** argv) try {
             "resident at the menu, {} s after PLAY shows, {:.0f}-{:.0f} MB\n",
             game.name, game.ratio.least, game.ratio.most, game.seconds.Median() / bareSeconds.Median(), settle.count(),
             game.memory.least, game.memory.most);
-    fmt::print("bare window: resident {:.0f}-{:.0f} MB; {} runs\n", bareMemory.least, bareMemory.most, options.runs);
+    fmt::print("bare window: resident {:.0f}-{:.0f} MB; {} runs, {}\n", bareMemory.least, bareMemory.most, options.runs,
+               options.emptyHome ? "each start with an empty home" : "the home kept from start to start");
 } catch (const std::exception& error) {
     fmt::print(stderr, "stridefall-startup: {}\n", error.what());
     return 1;
