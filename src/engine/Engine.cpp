@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/Time.h"
@@ -61,9 +62,15 @@ bool Engine::Step(double seconds) {
 
     Guarded([this] { Draw(); });
     world.scheduler.ResumeRoutines(Wait::Phase::EndOfFrame);
+    if (restIn && (*restIn -= seconds) <= 0) {
+        restIn.reset();
+        ReturnFreedMemory();
+    }
     // The new scene has taken what it shares with the old one, and the art of the old alone can go.
     if (!SceneList::ApplyPendingLoad()) return Wait::Arrivals() != arrivals;
     Texture::ForgetUnusedLoads();
+    // A scene makes most of what it shows in its first frames, and much of the memory that that takes is scratch.
+    restIn = restAfterLoad;
     return true;
 }
 

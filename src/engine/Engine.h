@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct Platform;
 
 /// Runs frames on a platform. There is one at a time, and each new one starts from clean process-wide state.
 class Engine {
 public:
+    /// Seconds from a scene's load to handing back what its start left behind.
+    static constexpr double restAfterLoad = 2;
+
     Engine(Platform& platform, std::uint64_t randomSeed);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -21,4 +25,6 @@ private:
     void Draw();
 
     Platform& platform;
+    /// Seconds until what the last scene's start left behind is handed back.
+    std::optional<double> restIn;
 };

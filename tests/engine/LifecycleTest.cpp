@@ -1,5 +1,7 @@
+#include <cstring>
 #include <thread>
 
+#include "engine/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneList.h"
 #include "engine/core/StateAsset.h"
@@ -74,6 +76,13 @@ struct Errand : Component {
 struct Latecomer : Component {};
 
 Actor& NewActor() { return Object::Create("actor").Add<Actor>(); }
+
+/// The kilobytes of the process's memory that are its own rather than its files'.
+int ResidentAnonymousKilobytes() {
+    const std::string rollup = Files::Read("/proc/self/smaps_rollup");
+    const auto at = rollup.find("\nAnonymous:");
+    return at == rollup.npos ? 0 : std::stoi(rollup.substr(at + 11));
+}
 
 }  // namespace
 
@@ -283,6 +292,29 @@ TEST_F(Lifecycle, AFrameSaysWhetherItEndedByLoadingAScene) {
     EXPECT_FALSE(StepSayingWhetherAtOnce());
     SceneList::Load("Nowhere");
     EXPECT_FALSE(StepSayingWhetherAtOnce());
+}
+
+TEST_F(Lifecycle, WhatASceneFreedAsItStartedGoesBackToTheSystemAWhileAfterItLoads) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizer's allocator holds freed memory back for checks of its own";
+#endif
+    // Small blocks of which some stay, so that what is freed lies between them, where freeing alone leaves it resident.
+    std::vector<std::unique_ptr<char[]>> kept;
+    SceneList::Add("Busy", [&kept] {
+        std::vector<std::unique_ptr<char[]>> scratch;
+        for (int i = 0; i < 8192; ++i) {
+            scratch.emplace_back(new char[4096]);
+            std::memset(scratch.back().get(), i, 4096);
+            if (i % 16 == 0) kept.push_back(std::move(scratch.back()));
+        }
+    });
+    SceneList::Load("Busy");
+    Step();
+    const int busy = ResidentAnonymousKilobytes();
+    Advance(Duration(Engine::restAfterLoad) - 0.1s);
+    EXPECT_GT(ResidentAnonymousKilobytes(), busy - 4000);
+    Advance(0.2s);
+    EXPECT_LT(ResidentAnonymousKilobytes(), busy - 20000);
 }
 
 TEST_F(Lifecycle, ARestartResetsStateAssets) {
