@@ -16,7 +16,7 @@ int main(int argc, char** argv) try {
     const Sprite texture =
         Texture::Scalable(drawing.stem(), Texture::unaskedArtScale,
                           [&](const Texture::Scaling& scaling) { return Drawings(folder).Draw(svg, scaling); });
-    const std::string name = Drawings::Name(svg, texture->Pixels().size);
+    const std::string name = Drawings::Name(svg, texture->Pixels().size, Picture::LoadSvgLibrary().version);
     if (!Files::Exists(folder / name))
         throw std::runtime_error(drawing.string() + " could not be drawn under a name that the game looks for");
 

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,15 +9,18 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 const std::string art = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
 <rect x="5" y="5" width="20" height="10" fill="#3a7" opacity=".6"/><circle cx="30" cy="10" r="7" fill="#e52"/></svg>)";
 
 class DrawingsTest : public testing::Test {
 protected:
+    /// The drawings, and not the note of the library that drew them.
     std::vector<Path> Kept() const {
         std::vector<Path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path)) files.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            if (entry.path().filename() != "library.txt") files.push_back(entry.path());
         return files;
     }
 
@@ -60,7 +64,7 @@ TEST_F(DrawingsTest, ThoseDrawnAheadAreTakenFirstAndNeverReplaced) {
     TempFolder ahead;
     const Drawings both(folder.path, ahead.path);
     const auto twice = [](Vec2) { return 2.f; };
-    const Path file = ahead.path / Drawings::Name(art, Size(80, 40));
+    const Path file = ahead.path / Drawings::Name(art, Size(80, 40), Picture::LoadSvgLibrary().version);
     Picture red(Size(80, 40));
     for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
     Files::Write(file, red.ToPng());
@@ -77,6 +81,57 @@ TEST_F(DrawingsTest, ThoseDrawnAheadAreTakenFirstAndNeverReplaced) {
     const Drawings built(folder.path, BuildPath("drawn"));
     EXPECT_EQ(built.Draw(atlas, twice).rgba, Picture::FromSvg(atlas, 2).rgba);
     EXPECT_THAT(Kept(), testing::SizeIs(1)) << "Nothing was drawn";
+}
+
+TEST_F(DrawingsTest, TheyAreKnownByTheVersionOfTheLibraryThatWouldDrawThemNow) {
+    const Picture::SvgLibrary& library = Picture::LoadSvgLibrary();
+    EXPECT_THAT(library.version, testing::MatchesRegex(R"(2\.[0-9]+\.[0-9]+)"));
+    EXPECT_TRUE(Files::Exists(library.file)) << library.file;
+
+    const auto once = [](Vec2) { return 1.f; };
+    const Picture drawn = drawings.Draw(art, once);
+    ASSERT_EQ(Kept().size(), 1u);
+    EXPECT_EQ(Kept().front().filename(), Drawings::Name(art, Size(40, 20), library.version));
+
+    // A note left by another version of the library in the same file, which a later start trusts without loading it.
+    const Path note = folder.path / "library.txt";
+    const std::string learnt = Files::Read(note);
+    ASSERT_TRUE(learnt.starts_with(library.version + "\n")) << learnt;
+    Files::Write(note, "2.40.9" + learnt.substr(library.version.size()));
+    Picture red(Size(40, 20));
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+    Files::Write(folder.path / Drawings::Name(art, Size(40, 20), "2.40.9"), red.ToPng());
+    EXPECT_EQ(drawings.Draw(art, once).rgba, red.rgba);
+    EXPECT_EQ(drawings.Find(art, once)->rgba, red.rgba);
+
+    // Upgraded since: the file that the note names is not the one it was, so the drawing is the new library's.
+    const std::string identity = learnt.substr(learnt.find('\n', library.version.size() + 1) + 1);
+    for (const std::string& stale : {"2.40.9\n" + library.file + "\n1 2 3 4 5 \n", "2.40.9\n\n\n"s, "damaged"s,
+                                     "../2.40.9\n" + library.file + "\n" + identity}) {
+        Files::Write(note, stale);
+        EXPECT_EQ(drawings.Find(art, once)->rgba, drawn.rgba) << stale;
+        EXPECT_EQ(Files::Read(note), stale) << "Finding writes nothing";
+        EXPECT_EQ(drawings.Draw(art, once).rgba, drawn.rgba) << stale;
+        EXPECT_EQ(Files::Read(note), learnt) << "Learnt again";
+    }
+    EXPECT_EQ(Kept().size(), 2u);
+}
+
+TEST(Drawings, AStartWhoseDrawingsAreAllThereNeedNotLoadTheLibraryToKnowThem) {
+    const auto loaded = [] {
+        void* library = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_NOLOAD);
+        return library && dlclose(library) == 0;
+    };
+    if (loaded()) GTEST_SKIP() << "Loaded by an earlier test in this process";
+    // The build left a note beside what it drew ahead, as a start leaves one beside what it drew.
+    const TempFolder folder;
+    std::filesystem::copy(BuildPath("drawn/library.txt"), folder.path / "library.txt");
+    const Drawings built(folder.path, BuildPath("drawn"));
+    const std::string atlas = Files::Read(BuildPath("assets/art/blocks.svg"));
+    const auto twice = [](Vec2) { return 2.f; };
+    EXPECT_TRUE(built.Find(atlas, twice));
+    EXPECT_EQ(built.Draw(atlas, twice).size, Size(1024, 1024));
+    EXPECT_FALSE(loaded());
 }
 
 TEST_F(DrawingsTest, FindingTakesWhatIsKeptAndNeitherDrawsNorKeepsNorPassesDamageBy) {

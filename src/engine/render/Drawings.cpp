@@ -1,9 +1,11 @@
 #include "engine/render/Drawings.h"
 
-#include <librsvg/rsvg.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -40,6 +42,19 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     return std::nullopt;
 }
 
+/// Kept beside the drawings: the version of the library that drew them, and the file that it was loaded from.
+constexpr std::string_view noteName = "library.txt";
+
+/// What tells the library file as it lies now from the same name after an upgrade, which writes a new file, and from
+/// a library that the loader would find elsewhere first; empty where there is no file.
+std::string Identity(const std::string& file) {
+    struct stat status {};
+    if (file.empty() || stat(file.c_str(), &status) != 0) return {};
+    const char* searched = std::getenv("LD_LIBRARY_PATH");
+    return fmt::format("{} {} {} {} {} {}", status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                       status.st_mtim.tv_nsec, searched ? searched : "");
+}
+
 }  // namespace
 
 std::optional<glm::dvec2> Drawings::OwnSize(std::string_view svg) {
@@ -55,9 +70,12 @@ std::optional<glm::dvec2> Drawings::OwnSize(std::string_view svg) {
 }
 
 Picture Drawings::Draw(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const {
-    std::optional<Place> place = Look(svg, scaleFor, [](const Path& file, const std::exception& why) {
-        Log::Warning("A kept drawing cannot be read, so it is drawn again: {} ({})", file.string(), why.what());
-    });
+    std::optional<Place> place = Look(
+        svg, scaleFor,
+        [](const Path& file, const std::exception& why) {
+            Log::Warning("A kept drawing cannot be read, so it is drawn again: {} ({})", file.string(), why.what());
+        },
+        true);
     if (place && place->found) return std::move(*place->found);
 
     Picture picture = Picture::FromSvg(svg, scaleFor);
@@ -68,18 +86,21 @@ Picture Drawings::Draw(std::string_view svg, const std::function<float(Vec2)>& s
 
 std::optional<Picture> Drawings::Find(std::string_view svg, const std::function<float(Vec2)>& scaleFor) const {
     bool damage = false;
-    std::optional<Place> place = Look(svg, scaleFor, [&damage](const Path&, const std::exception&) { damage = true; });
+    std::optional<Place> place = Look(
+        svg, scaleFor, [&damage](const Path&, const std::exception&) { damage = true; }, false);
     if (!place || damage) return std::nullopt;
     return std::move(place->found);
 }
 
 std::optional<Drawings::Place> Drawings::Look(std::string_view svg, const std::function<float(Vec2)>& scaleFor,
-                                              const Damaged& damaged) const {
+                                              const Damaged& damaged, bool keeping) const {
     const auto own = OwnSize(svg);
     if (!own) return std::nullopt;
+    const auto version = LibraryVersion(keeping);
+    if (!version) return std::nullopt;
 
     const Size size = Picture::SvgSize(*own, scaleFor(Vec2(*own)));
-    const std::string name = Name(svg, size);
+    const std::string name = Name(svg, size, *version);
     if (!drawnAhead.empty())
         if (auto picture = Read(drawnAhead / name, size, damaged)) return Place{size, {}, std::move(picture)};
     Place place{size, folder / name, Read(folder / name, size, damaged)};
@@ -91,9 +112,40 @@ std::optional<Drawings::Place> Drawings::Look(std::string_view svg, const std::f
     return place;
 }
 
-std::string Drawings::Name(std::string_view svg, Size size) {
-    // The library's version is in it too: another might draw the same art a little otherwise.
-    return fmt::format("{:016x}-{}-{}x{}.png", Fingerprint(svg), LIBRSVG_VERSION, size.x, size.y);
+std::string Drawings::Name(std::string_view svg, Size size, std::string_view version) {
+    return fmt::format("{:016x}-{}-{}x{}.png", Fingerprint(svg), version, size.x, size.y);
+}
+
+std::optional<std::string> Drawings::LibraryVersion(bool note) const {
+    // A start whose drawings are all kept draws nothing, and loading the library only to learn its version would cost
+    // it a few milliseconds and megabytes. The note holds while the file that it names is the one it was.
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(folder / noteName, missing)) try {
+            std::istringstream note(Files::Read(folder / noteName));
+            std::string version, file, identity;
+            // The version goes into file names, so it is numbers and dots, whatever else a damaged note says.
+            if (std::getline(note, version) && std::getline(note, file) && std::getline(note, identity) &&
+                !version.empty() && version.find_first_not_of("0123456789.") == version.npos && !identity.empty() &&
+                identity == Identity(file))
+                return version;
+        } catch (const std::exception&) {
+            // Learnt again below.
+        }
+
+    try {
+        const Picture::SvgLibrary& library = Picture::LoadSvgLibrary();
+        if (note) try {
+                std::filesystem::create_directories(folder);
+                Files::Write(folder / noteName,
+                             fmt::format("{}\n{}\n{}\n", library.version, library.file, Identity(library.file)));
+            } catch (const std::exception& error) {
+                Log::Warning("A drawing could not be kept in {}: {}", folder.string(), error.what());
+            }
+        return library.version;
+    } catch (const PictureError&) {
+        // Nothing can be drawn, and no drawing can be told from one of another version.
+        return std::nullopt;
+    }
 }
 
 std::optional<Picture> Drawings::Read(const Path& file, Size size, const Damaged& damaged) {
@@ -116,7 +168,8 @@ void Drawings::Keep(const Path& file, const Picture& picture) const {
 
         std::vector<fs::directory_entry> drawings;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.is_regular_file() && !Files::IsTemporary(entry.path())) drawings.push_back(entry);
+            if (entry.is_regular_file() && entry.path().extension() == ".png" && !Files::IsTemporary(entry.path()))
+                drawings.push_back(entry);
         if (drawings.size() <= kept) return;
         const auto older = [](const fs::directory_entry& a, const fs::directory_entry& b) {
             return a.last_write_time() < b.last_write_time();

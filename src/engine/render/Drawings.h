@@ -33,8 +33,9 @@ public:
     /// otherwise (in other units, or only as a view box), which leaves the drawing to find it.
     static std::optional<glm::dvec2> OwnSize(std::string_view svg);
 
-    /// The name of the file that holds `svg` drawn at `size`.
-    static std::string Name(std::string_view svg, Size size);
+    /// The name of the file that holds `svg` drawn at `size` by the library of `version`, which is in it because
+    /// another version may draw the same art a little otherwise.
+    static std::string Name(std::string_view svg, Size size, std::string_view version);
 
 private:
     /// Where the drawing of an SVG at some size is, or is to be kept.
@@ -45,11 +46,16 @@ private:
     };
     using Damaged = std::function<void(const Path& file, const std::exception& why)>;
     /// None for an SVG whose own size cannot be read. A file that cannot be read is told to `damaged` and passed by.
-    std::optional<Place> Look(std::string_view svg, const std::function<float(Vec2)>& scaleFor,
-                              const Damaged& damaged) const;
+    /// Writes nothing unless `keeping`.
+    std::optional<Place> Look(std::string_view svg, const std::function<float(Vec2)>& scaleFor, const Damaged& damaged,
+                              bool keeping) const;
     /// The picture in `file`, if it is there and of `size`.
     static std::optional<Picture> Read(const Path& file, Size size, const Damaged& damaged);
     void Keep(const Path& file, const Picture& picture) const;
+    /// The version of the library that draws, which the system may have upgraded since the build: noted in the folder
+    /// when it is first learnt, if `note`, so that a later start need not load the library to know it. None where the
+    /// library cannot be loaded.
+    std::optional<std::string> LibraryVersion(bool note) const;
 
     Path folder, drawnAhead;
 };

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <link.h>
 #include <png.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ struct Rsvg {
     decltype(&rsvg_handle_new_from_data) newFromData;
     decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsicSize;
     decltype(&rsvg_handle_render_document) renderDocument;
+    Picture::SvgLibrary loaded;
 
 private:
     Rsvg() {
@@ -42,6 +44,17 @@ private:
         find(newFromData, "rsvg_handle_new_from_data");
         find(intrinsicSize, "rsvg_handle_get_intrinsic_size_in_pixels");
         find(renderDocument, "rsvg_handle_render_document");
+
+        // The library says its version in three numbers of its own, which may differ from those that the build saw.
+        const unsigned* major = nullptr;
+        const unsigned* minor = nullptr;
+        const unsigned* micro = nullptr;
+        find(major, "rsvg_major_version");
+        find(minor, "rsvg_minor_version");
+        find(micro, "rsvg_micro_version");
+        loaded.version = fmt::format("{}.{}.{}", *major, *minor, *micro);
+        const link_map* map = nullptr;
+        if (dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) loaded.file = map->l_name;
     }
 };
 
@@ -184,6 +197,8 @@ Picture Picture::FromSvg(std::string_view svg, const std::function<float(Vec2)>&
     rsvg.renderDocument(drawing.get(), sheet.Context(), &whole, nullptr);
     return sheet.ToPicture();
 }
+
+const Picture::SvgLibrary& Picture::LoadSvgLibrary() { return Rsvg::Get().loaded; }
 
 std::string Picture::ToJpeg(int quality) const {
     JpegWriter writer;

@@ -32,6 +32,14 @@ struct Picture {
     /// At the scale that `scaleFor` gives for the drawing's own size in pixels.
     static Picture FromSvg(std::string_view svg, const std::function<float(Vec2)>& scaleFor);
 
+    /// The library that draws SVG, as it was loaded.
+    struct SvgLibrary {
+        std::string version;  ///< As it gives it itself, "2.54.7".
+        std::string file;     ///< Where the system found it; may be a link to the file itself.
+    };
+    /// Loads the library that draws SVG, if no drawing did yet. Throws PictureError where it cannot be loaded.
+    static const SvgLibrary& LoadSvgLibrary();
+
     /// The size in pixels of a drawing of `own` size at `scale`.
     static Size SvgSize(glm::dvec2 own, float scale);
 
