@@ -1,8 +1,11 @@
+#include <sqlite3.h>
+
 #include "services/ServicesTest.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 
 class Web : public ServicesTest {
@@ -80,6 +83,22 @@ TEST_F(Web, StarterCoursesFillAnEmptyStoreOnce) {
     Admin("delete", {{"mapname", "Zig"}});
     services.store.Seed(courses.path);
     EXPECT_THAT(Listed("new"), ElementsAre("Ant"));
+}
+
+TEST_F(Web, StarterCoursesAreNotKeptInMemoryOnceStored) {
+    const TempFolder courses;
+    std::string index = R"({"courses": [)";
+    for (int i = 0; i < 8; ++i) index += fmt::format(R"({}{{"file": "a", "name": "Course {}"}})", i ? ", " : "", i);
+    Files::Write(courses.path / "index.json", index + "]}");
+    Files::Write(courses.path / "a.json", mapFile);
+    Files::Write(courses.path / "a.jpg", pictureFile + std::string(400'000, 'p'));
+
+    const sqlite3_int64 before = sqlite3_memory_used();
+    services.store.Seed(courses.path);
+    EXPECT_LT(sqlite3_memory_used() - before, 500'000);
+    const std::vector<std::string> ids = Listed("new", "id");
+    ASSERT_THAT(ids, SizeIs(8));
+    EXPECT_EQ(Fetch(Http::Get(url + "/files/" + ids[3] + ".jpg")).body, Files::Read(courses.path / "a.jpg"));
 }
 
 TEST_F(Web, ListsAreOrderedAndPaged) {

@@ -71,6 +71,11 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::ForgetCachedPages() {
+    const std::scoped_lock lock(mutex);
+    sqlite3_db_release_memory(connection.get());
+}
+
 void Database::Each(Sql sql, Values values, const std::function<void(Row)>& visit) {
     const std::scoped_lock lock(mutex);
     sqlite3_stmt* prepared = nullptr;

@@ -62,6 +62,9 @@ public:
     /// All of `work`, or none of it when it throws. Transactions may nest.
     void Transaction(const std::function<void()>& work);
 
+    /// Empties the cache of pages read and written, which a big write fills with pages that are seldom read again.
+    void ForgetCachedPages();
+
 private:
     void Each(Sql sql, Values values, const std::function<void(Row)>& visit);
     void Check(int result);

@@ -101,6 +101,7 @@ Store::Store(const Path& folder) : database(folder / "store.sqlite", schema) {}
 
 void Store::Seed(const Path& courses) {
     if (!Files::Exists(courses / "index.json")) return;
+    bool seeded = false;
     database.Transaction([&] {
         if (database.First("SELECT 1 FROM maps LIMIT 1", {}, &Row::Int)) return;
         auto index = FromJson<CourseIndex>(Files::Read(courses / "index.json"));
@@ -110,7 +111,11 @@ void Store::Seed(const Path& courses) {
             course.picture = Files::Read(courses / (course.stem + ".jpg"));
             AddMap(course);
         }
+        seeded = true;
     });
+    // The courses' pages would otherwise stay cached for as long as the services run, where a start that finds them
+    // stored reads a few.
+    if (seeded) database.ForgetCachedPages();
 }
 
 std::optional<StoredMap> Store::AddMap(const NewMap& map) {
