@@ -46,6 +46,10 @@ std::uint64_t HashOf(glm::ivec3 index) {
 
 constexpr std::uint32_t noChunk = UINT32_MAX;
 
+/// In the order in which a block's faces are added.
+constexpr std::array sides{Cubeside::TOP,  Cubeside::BOTTOM, Cubeside::FRONT,
+                           Cubeside::BACK, Cubeside::LEFT,   Cubeside::RIGHT};
+
 }  // namespace
 
 void MapMesher::SlotTable::Reset(std::size_t count) {
@@ -110,26 +114,43 @@ void MapMesher::LoadBlockConfigTex(const TypesConfig::MapItemsConfigSO& catalogu
     }
 }
 
-CubeType MapMesher::getBlock(glm::dvec3 place) const {
+CubeType MapMesher::getBlock(glm::dvec3 place, std::uint64_t hash) const {
     const std::uint32_t found =
-        dictBlocks.Probe(HashOf(place), [&](std::uint32_t block) { return PlaceOf(sorted[block]) == place; });
+        dictBlocks.Probe(hash, [&](std::uint32_t block) { return PlaceOf(sorted[block]) == place; });
     return found != SlotTable::empty ? TypeOf(sorted[found]) : CubeType::Null;
 }
 
+MapMesher::Neighbours MapMesher::neighboursOf(const BlockData& block) const {
+    Neighbours hashes;
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        hashes[side] = HashOf(PlaceOf(block) + glm::dvec3(NormalOf(sides[side])));
+        dictBlocks.Prefetch(hashes[side]);
+    }
+    return hashes;
+}
+
 SharedMesh MapMesher::GenerateMapMesh(std::span<const BlockData> blockData, MapMeshType mmType) {
-    for (const BlockData& block : blockData)
-        if (MeshTypeOf(TypeOf(block)) == mmType) createCube(block);
+    // Each block's neighbours are looked up while the slots of the next one's are on their way from memory.
+    const BlockData* last = nullptr;
+    Neighbours neighbours;
+    for (const BlockData& block : blockData) {
+        if (MeshTypeOf(TypeOf(block)) != mmType) continue;
+        const Neighbours next = neighboursOf(block);
+        if (last) createCube(*last, neighbours);
+        last = &block;
+        neighbours = next;
+    }
+    if (last) createCube(*last, neighbours);
     return faces.TakeMesh();
 }
 
-void MapMesher::createCube(const BlockData& block) {
-    using enum Cubeside;
+void MapMesher::createCube(const BlockData& block, const Neighbours& neighbours) {
     const BlockConfig& config = blockConfig[block.i];
     const Vec3 center = block.Position();
-    for (Cubeside side : {TOP, BOTTOM, FRONT, BACK, LEFT, RIGHT}) {
-        const CubeType neighbour = getBlock(PlaceOf(block) + glm::dvec3(NormalOf(side)));
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const CubeType neighbour = getBlock(PlaceOf(block) + glm::dvec3(NormalOf(sides[side])), neighbours[side]);
         if (neighbour == CubeType::Null || MeshTypeOf(neighbour) == MapMeshType::Transparent)
-            faces.Add(center, side, side == TOP ? config.top : config.side);
+            faces.Add(center, sides[side], sides[side] == Cubeside::TOP ? config.top : config.side);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -72,6 +73,8 @@ private:
         std::uint32_t Probe(std::uint64_t hash, auto matches) const {
             return const_cast<SlotTable&>(*this).Probe(hash, matches);
         }
+        /// Asks for the slot where a search for this hash starts, so that it is in the cache when the search comes.
+        void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots[hash >> shift]); }
 
     private:
         std::vector<std::uint32_t> slots;
@@ -79,9 +82,14 @@ private:
     };
 
     void LoadBlockConfigTex(const TypesConfig::MapItemsConfigSO& catalogue);
-    /// At exactly this place.
-    CubeType getBlock(glm::dvec3 place) const;
-    void createCube(const BlockData& block);
+    /// The hashes of the places beside a block, in the order in which its faces are added.
+    using Neighbours = std::array<std::uint64_t, 6>;
+
+    /// At exactly the place of this hash.
+    CubeType getBlock(glm::dvec3 place, std::uint64_t hash) const;
+    /// Also asks for the slots where their searches start.
+    Neighbours neighboursOf(const BlockData& block) const;
+    void createCube(const BlockData& block, const Neighbours& neighbours);
 
     std::vector<BlockConfig> blockConfig;  ///< By catalogue index.
     std::vector<BlockData> sorted;         ///< The merged blocks, chunk after chunk, each chunk's in the map's order.
