@@ -6,11 +6,14 @@
 
 namespace {
 
-enum class Kept { No, Yes, SetAside };
+struct Kept {
+    bool fileExists;
+    bool setAside;  ///< It came damaged before.
+};
 
 Kept Look(const Path& file) {
-    if (Files::Exists(file)) return Kept::Yes;
-    return Files::Exists(Files::SetAsideName(file)) ? Kept::SetAside : Kept::No;
+    if (Files::Exists(file)) return {.fileExists = true, .setAside = false};
+    return {.fileExists = false, .setAside = Files::Exists(Files::SetAsideName(file))};
 }
 
 struct SetAsideBefore : std::runtime_error {
@@ -27,9 +30,9 @@ void MarkAsUsed(const Path& file) {
 /// Leaves `filePath` in place and fresh, or throws.
 Routine Fetch(std::string url, Path filePath) {
     const Kept kept = co_await Worker(Look, filePath);
-    if (kept == Kept::SetAside)
+    if (kept.setAside)
         throw SetAsideBefore(url + " came damaged before, and is not asked for again until the cache is swept");
-    if (kept == Kept::No) {
+    if (!kept.fileExists) {
         Http::Response response = co_await Http::Send(Http::Get(url));
         if (!response.Ok()) throw std::runtime_error(url + ": " + response.error);
         co_await Worker(Files::Write, filePath, std::move(response.body));
