@@ -73,25 +73,23 @@ template <class T>
 constexpr bool isRecord = !std::is_arithmetic_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, Json> &&
                           !IsList<T>::value && !IsMaybe<T>::value;
 
-/// Named only, so that a record's fields are listed at compile time without building one, which some standard
-/// libraries cannot do for a record that holds a text. Nothing reads it, so it is never defined.
-template <class T>
-extern T unbuilt;
-
-/// The keys of a record's fields, in their order.
+/// The keys of a record's fields, in their order, listed at compile time from a record built there, so a record's
+/// defaults are constants.
 template <class T>
 constexpr auto fieldNames = [] {
     constexpr std::size_t count = [] {
+        T record{};
         std::size_t listed = 0;
         const auto field = [&](const char*, auto&) { ++listed; };
-        unbuilt<T>.Fields(field);
+        record.Fields(field);
         return listed;
     }();
     static_assert(count <= 64, "A record is read with a bit for each field, so it may have at most 64");
+    T record{};
     std::array<std::string_view, count> names;
     std::size_t next = 0;
     const auto field = [&](const char* name, auto&) { names[next++] = name; };
-    unbuilt<T>.Fields(field);
+    record.Fields(field);
     return names;
 }();
 

@@ -14,13 +14,9 @@ namespace {
 
 ProcessWide<std::string> videoAdsAddress;
 
-/// The shipped identifiers, read over those that are set already.
+/// The shipped identifiers.
 struct AdSettings {
-    std::string maxSdkKey = *MAXAds::MaxSdkKey;
-    std::string interstitial = *MAXAds::InterstitialAdUnitId;
-    std::string rewarded = *MAXAds::RewardedAdUnitId;
-    std::string banner = *MAXAds::BannerAdUnitId;
-    std::string rectangle = *MAXAds::MRecAdUnitId;
+    std::string maxSdkKey, interstitial, rewarded, banner, rectangle;
 
     constexpr void Fields(auto& field) {
         field("MaxSdkKey", maxSdkKey);
@@ -34,7 +30,10 @@ struct AdSettings {
 }  // namespace
 
 void ShipAds(const std::string& videoAdsUrl) {
-    const auto settings = FromJson<AdSettings>(Files::Read(AssetPath("ad-settings.json")));
+    // Read over those that are set already, which a field that the file leaves out keeps.
+    AdSettings settings{*MAXAds::MaxSdkKey, *MAXAds::InterstitialAdUnitId, *MAXAds::RewardedAdUnitId,
+                        *MAXAds::BannerAdUnitId, *MAXAds::MRecAdUnitId};
+    Records::ReadText(Files::Read(AssetPath("ad-settings.json")), settings);
     MAXAds::MaxSdkKey = settings.maxSdkKey;
     MAXAds::InterstitialAdUnitId = settings.interstitial;
     MAXAds::RewardedAdUnitId = settings.rewarded;
