@@ -1,13 +1,39 @@
 #include "support/TestServices.h"
 
+#include <random>
+
 #include "desktop/DeviceProfile.h"
 #include "engine/render/Picture.h"
 
 using namespace Services;
 
+namespace {
+
+/// Three ports in a row below the range from which the system draws the local ports of outgoing connections, so that
+/// none of the many connections that the other tests open can take one while a test has the services stopped.
+Ports SomePortsBelowTheEphemeralRange() {
+    static std::mt19937 draw{std::random_device{}()};
+    const int first = std::uniform_int_distribution(20'000, 32'000)(draw);
+    return {first, first + 1, first + 2};
+}
+
+}  // namespace
+
 void TestServices::Start() {
     Stop();
-    Settings settings{.data = folder.path, .ports = ports, .adminToken = adminToken, .sessions = sessions};
+    const bool restart = ports.web != 0;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Listen(restart ? ports : SomePortsBelowTheEphemeralRange());
+            return;
+        } catch (const std::runtime_error&) {
+            if (restart || attempt == 20) throw;  // Another test may have drawn the same ports.
+        }
+    }
+}
+
+void TestServices::Listen(Ports on) {
+    Settings settings{.data = folder.path, .ports = on, .adminToken = adminToken, .sessions = sessions};
     settings.configuration = [this] {
         const std::scoped_lock lock(mutex);
         return configuration;

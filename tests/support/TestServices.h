@@ -54,6 +54,7 @@ public:
     Services::Store store{folder.path};  ///< Seasons, ghosts, room codes and best times can be added and read here.
 
 private:
+    void Listen(Services::Ports on);
     void Override(const std::string& path, std::optional<Services::Response> response);
 
     std::mutex mutex;
