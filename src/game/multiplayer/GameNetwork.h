@@ -1,9 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Object.h"
 #include "engine/core/StateAsset.h"
@@ -93,9 +93,11 @@ private:
     std::optional<SocketIoClient> socket;
     std::string address;
     std::string thisPlayerId;
-    std::unordered_map<std::string, Ref<NetworkPlayerMp>> players;  ///< Those who leave are only hidden.
-    bool irInfoGonder = false;                                      ///< The repeating sends have been started.
-    std::optional<double> last_pos;                                 ///< When poses were last accepted.
+    /// Those who leave are only hidden. Ordered, since the room names the ids, and a hash of its choosing could be
+    /// made to crowd.
+    std::map<std::string, Ref<NetworkPlayerMp>> players;
+    bool irInfoGonder = false;       ///< The repeating sends have been started.
+    std::optional<double> last_pos;  ///< When poses were last accepted.
 };
 
 }  // namespace Kestro::Game::Multiplayer
