@@ -9,11 +9,6 @@ namespace {
 
 constexpr std::size_t mostRecents = 25;
 
-void KeepNewest(RecentsData& record) {
-    std::vector<std::string>& names = record.list_recents;
-    names.resize(std::min(names.size(), mostRecents));
-}
-
 }  // namespace
 
 void Recents::Start() {
@@ -29,18 +24,19 @@ void Recents::Start() {
     }
     json = std::move(text);
     // A file that grew past its bound would be read whole at every start, and posted whole at every look.
-    if (rd->list_recents.size() > mostRecents) {
-        KeepNewest(*rd);
-        json = ToJson(*rd);
-        Guarded([this] { Files::Write(jsonPath, json); });
-    }
+    if (rd->list_recents.size() > mostRecents) Save();
 }
 
 void Recents::Add(const std::string& s) {
     std::vector<std::string>& names = rd->list_recents;
     std::erase(names, s);
     names.insert(names.begin(), s);
-    KeepNewest(*rd);
+    Save();
+}
+
+void Recents::Save() {
+    std::vector<std::string>& names = rd->list_recents;
+    names.resize(std::min(names.size(), mostRecents));
     json = ToJson(*rd);
     Guarded([this] { Files::Write(jsonPath, json); });
 }

@@ -33,4 +33,8 @@ public:
     Routine GetRecentMapInfoRoutine(std::string recents_json, std::function<void(const MapListData&)> cb);
 
     void Start() override;
+
+private:
+    /// Keeps the newest names and writes them. A failed write is only logged.
+    void Save();
 };
