@@ -76,7 +76,7 @@ public:
 
     /// From the file's text to the end of the scene's first frame.
     void OpenMapIn(const std::string& scene) {
-        Kestro::SO::ActiveMapSO::i->activeMapData = FromJson<MapData>(mapText);
+        Kestro::SO::ActiveMapSO::i->activeMapData = MapData::Parse(mapText);
         Open(scene);
     }
 
@@ -93,7 +93,7 @@ private:
 };
 
 void Opening(benchmark::State& state, const std::string& mapText, const std::string& scene) {
-    const double blocks = static_cast<double>(std::max<std::size_t>(FromJson<MapData>(mapText).data.size(), 1));
+    const double blocks = static_cast<double>(std::max<std::size_t>(MapData::Parse(mapText).data.size(), 1));
     Bench bench(mapText);
     ResidentPeak memory;
     double peak = 0, rise = 0;

@@ -54,14 +54,19 @@ std::string Strings::Cut(std::string_view text, std::size_t units) {
     return FromCodePoints(points.substr(0, kept));
 }
 
-std::string Strings::Trimmed(std::string_view text) {
-    if (IsValid(text)) {
-        // Only the ends are decoded, so that a whole file costs no more than its copy.
-        auto first = text.begin(), last = text.end();
-        for (auto next = first; first != last && IsSpace(utf8::unchecked::next(next));) first = next;
-        for (auto previous = last; last != first && IsSpace(utf8::unchecked::prior(previous));) last = previous;
-        return std::string(first, last);
+std::string_view Strings::TrimmedView(std::string_view text) {
+    auto first = text.begin(), last = text.end();
+    try {
+        for (auto next = first; first != last && IsSpace(utf8::next(next, last));) first = next;
+        for (auto previous = last; last != first && IsSpace(utf8::prior(previous, first));) last = previous;
+    } catch (const utf8::exception&) {
+        // The bad byte stays, for whoever reads the text to refuse.
     }
+    return {first, last};
+}
+
+std::string Strings::Trimmed(std::string_view text) {
+    if (IsValid(text)) return std::string(TrimmedView(text));
     std::u32string points = CodePoints(text);
     while (!points.empty() && IsSpace(points.back())) points.pop_back();
     points.erase(points.begin(), std::ranges::find_if_not(points, IsSpace));

@@ -21,6 +21,9 @@ std::string Cut(std::string_view text, std::size_t units);
 
 /// Without white space, of any script, at either end.
 std::string Trimmed(std::string_view text);
+/// The text without the white space at its ends, of which alone it decodes, so that a whole file costs nothing; a
+/// byte there that is not UTF-8 ends the trimming, and it is left in.
+std::string_view TrimmedView(std::string_view text);
 std::string Upper(std::string_view text);
 
 /// With a blank for each line break and control character, and without the marks that reverse the writing direction.

@@ -23,8 +23,8 @@ Vec3 PropData::Position() const { return PositionOf(*this); }
 Vec3 SpawnBlockData::Position() const { return PositionOf(*this); }
 
 MapData MapData::Parse(std::string_view text) {
-    if (!Strings::IsValid(text)) throw JsonError("The map is not UTF-8 text");
-    return FromJson<MapData>(Strings::Trimmed(text));
+    // The reader refuses a byte that is not UTF-8 wherever it stands, so only the ends are looked at here.
+    return FromJson<MapData>(Strings::TrimmedView(text));
 }
 
 double Rounded(double value, int places) {
