@@ -80,7 +80,7 @@ void Play(const Options& options, DeviceProfile profile) {
     platform.shareSheet = std::make_shared<ClipboardShareSheet>(window);
     platform.openVideo = OpenVideoThroughModule;
     profile.ApplyTo(platform);
-    // Once nothing can refuse to start any more, for a refusal to be the only line.
+    // After the window, whose refusal is the likeliest, so that a start without a display says only that.
     platform.speaker = MakeOpenAlSpeaker(WarnOnTerminal);
 
     const std::unique_ptr<Services::LocalServices> services = builtIn.get();

@@ -13,7 +13,7 @@ namespace {
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 ALCdevice* OpenDefaultDevice() {
-    // On a machine without a sound card ALSA fills the terminal with complaints. OpenAL's one line says it all.
+    // On a machine without a sound card ALSA fills the terminal with complaints; the speaker says it once.
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
         reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
     return alcOpenDevice(nullptr);
