@@ -18,7 +18,7 @@ bool StartsWithAny(const std::string& url, std::initializer_list<std::string_vie
 }
 
 bool MayOpen(const std::string& url) {
-    return (StartsWithAny(url, {"HTTP://", "HTTPS://", "MAILTO:"}) || IsStoreUrl(url)) &&
+    return (StartsWithAny(url, {"HTTP://", "HTTPS://"}) || IsMailUrl(url) || IsStoreUrl(url)) &&
            std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
 }
 
@@ -32,6 +32,8 @@ void OpenUrl(const std::string& url) {
 }
 
 bool IsStoreUrl(const std::string& url) { return StartsWithAny(url, {"MARKET://", "APPMARKET://", "ITMS-APPS://"}); }
+
+bool IsMailUrl(const std::string& url) { return StartsWithAny(url, {"MAILTO:"}); }
 
 void OnUnopenedUrl(std::function<void(const std::string& url)> show) { showUnopened = std::move(show); }
 

@@ -20,6 +20,8 @@ void OpenUrl(const std::string& url);
 
 /// Whether it is an app store's page, which only a phone opens.
 bool IsStoreUrl(const std::string& url);
+/// Whether it is a mail address, `mailto:` and what follows.
+bool IsMailUrl(const std::string& url);
 
 /// `show` is called on the main thread with each address that nothing on the device would open, so that the player
 /// can be shown it, to take it elsewhere.

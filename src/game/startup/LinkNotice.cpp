@@ -5,12 +5,9 @@
 
 std::string LinkNotice::Address(const std::string& url) const {
     if (IsStoreUrl(url)) return downloadPage;
-    constexpr std::string_view mail = "mailto:";
-    if (url.size() > mail.size() && std::equal(mail.begin(), mail.end(), url.begin(), [](char a, char b) {
-            return a == std::tolower(static_cast<unsigned char>(b));
-        }))
-        return url.substr(mail.size(), url.find('?') - mail.size());
-    return url;
+    constexpr std::size_t scheme = std::string_view("mailto:").size();
+    if (!IsMailUrl(url) || url.size() == scheme) return url;
+    return url.substr(scheme, url.find('?') - scheme);
 }
 
 void LinkNotice::Show(const std::string& url) {
