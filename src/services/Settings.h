@@ -21,7 +21,7 @@ struct Ports {
 struct SessionLimits {
     std::size_t total = 4000;
     /// A network of IPv6 addresses counts as one. At `total`, one address could keep everyone else out.
-    std::size_t perAddress = 1000;
+    std::size_t perAddress = total / 4;
     /// A connection that has been in no namespace for this long is closed, however faithfully it answers pings.
     std::chrono::milliseconds connectTimeout{45'000};
 };

@@ -23,7 +23,7 @@ public:
 
     /// Holds a place for as long as it lives.
     using Ticket = std::shared_ptr<void>;
-    /// Empty when there is no place for another connection from there.
+    /// Empty when there is no place for another client from there.
     Ticket Admit(const boost::asio::ip::address& from);
 
 private:
