@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/core/Memory.h"
 #include "engine/core/Search.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
@@ -82,8 +81,6 @@ void MapLoadSave::LoadActiveMap() {
                      fmt::format("chunk_{}_{}_{}-{}", index.x, index.y, index.z, first / batchSize));
 
     FinishLoading();
-    // Building the map and drawing it the first few times leave much freed memory in the allocator's hands.
-    After(2, [] { ReturnFreedMemory(); });
     Log::Info("LoadActiveMap miny: {}", data.miny);
     Log::Info("Map generated: {}ms", MillisecondsSince(start));
 }
