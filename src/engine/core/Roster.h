@@ -97,10 +97,7 @@ public:
     }
 
     /// Empty when there is none.
-    Handle TakeFirst() {
-        while (head < entries.size() && !entries[head].item) ++head;
-        return head < entries.size() ? TakeAt(head) : Handle{};
-    }
+    Handle TakeFirst() { return head < entries.size() ? TakeAt(head) : Handle{}; }
 
     /// The first item after `serial`, for passes that hold their place by serial; `place` remembers where it was,
     /// so that the next step seldom has to search.
@@ -137,7 +134,7 @@ private:
 
     std::vector<Entry> entries;
     std::size_t live = 0;
-    /// Everything before it is a gap.
+    /// The first item, or the end when there is none: everything before it is a gap.
     std::size_t head = 0;
     /// Counts what may move an entry or fill a gap, after which a loop finds its place again. Taking leaves a gap
     /// in place.
